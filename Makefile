@@ -1,0 +1,32 @@
+# Front door: `make play` starts the game in a window, `make test` runs every
+# test. Both install what is missing, build, and generate the assets first.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build build-asan play test bench format clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+play: build
+	./build/zumpel
+
+test: build build-asan
+	ctest --preset default -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	bash bench/run.sh
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan build-tsan
