@@ -1,0 +1,87 @@
+#pragma once
+// The director runs one scene on a 480 x 800 design canvas stretched to the
+// window (exact fit: both axes scaled independently, no borders).
+//
+// A frame: the frame-start hook (host call-backs), then timers and actions
+// for dt seconds of game time (dt capped at kMaxFrameDt), then removed nodes
+// are destroyed. Drawing is separate: drawIfNeeded() draws only when
+// something shown has changed since the last draw.
+//
+// Input arrives in design points (the backend converts window pixels).
+
+#include <functional>
+#include <memory>
+
+#include "engine/layer.h"
+#include "engine/renderer.h"
+#include "engine/touch.h"
+
+namespace engine {
+
+class Director {
+public:
+    static constexpr float kMaxFrameDt = 0.25f;
+
+    static Director& shared();
+
+    void setBackend(GraphicsBackend* backend);
+    GraphicsBackend* backend() const { return m_backend; }
+
+    void setDesignResolution(Size size);
+    Size designSize() const { return m_designSize; }
+    void setFrameSize(Size pixels);
+    Size frameSize() const { return m_frameSize; }
+    // Window pixel (origin top left) to design point (origin bottom left).
+    Vec2 framePointToDesign(Vec2 pixel) const;
+
+    void runWithScene(std::unique_ptr<Scene> scene);
+    Scene* runningScene() const { return m_scene.get(); }
+    // Drawn above the scene; its touch-enabled layers get touches first, and
+    // a visible modal layer in it takes all input (host dialogs).
+    Node* overlay();
+
+    void setFrameStartHook(std::function<void()> hook);
+    void stepFrame(float dt);
+    // Game seconds run since the director started (paused time excluded).
+    double gameTime() const { return m_gameTime; }
+
+    bool needsRedraw() const;
+    bool drawIfNeeded();
+    void drawNow();
+    void markDirty() { m_dirty = true; }
+
+    // Background / foreground: paused, no timers or actions run.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+
+    void end();
+    bool hasEnded() const { return m_ended; }
+
+    void touchesBegan(const Touches& touches);
+    void touchesMoved(const Touches& touches);
+    void touchesEnded(const Touches& touches);
+    void touchesCancelled(const Touches& touches);
+    void backKey();
+
+    // After a lost drawing context: textures and cached text re-created.
+    void reloadGraphics();
+
+    // Drops the scene, the overlay and all pending work (tests, shutdown).
+    void reset();
+
+private:
+    Director() = default;
+    GraphicsBackend* m_backend = nullptr;
+    Size m_designSize{480, 800};
+    Size m_frameSize{480, 800};
+    std::unique_ptr<Scene> m_scene;
+    std::unique_ptr<Layer> m_overlay;
+    std::function<void()> m_frameStartHook;
+    double m_gameTime = 0;
+    bool m_dirty = true;
+    bool m_paused = false;
+    bool m_ended = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+// The scene graph. A parent owns its children; a node owns its actions and
+// timers, so destroying a screen ends everything that could point into it.
+//
+// Children are drawn in ascending z-order, creation order among equal z.
+// Removing a node (or adding one) from inside a call-back, an action or a
+// timer is safe: removals are deferred until the current pass has finished,
+// and the removed node is destroyed at the end of the frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace engine {
+
+class Action;
+class Scheduler;
+class Renderer;
+
+class Node {
+public:
+    using TimerCallback = std::function<void(float dt)>;
+
+    static std::unique_ptr<Node> create();
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // Tree. addChild returns the raw pointer, which stays valid while the
+    // child is attached (the parent owns it).
+    template <typename T>
+    T* addChild(std::unique_ptr<T> child, int zOrder = 0, int tag = -1) {
+        T* raw = child.get();
+        attachChild(std::unique_ptr<Node>(std::move(child)), zOrder, tag);
+        return raw;
+    }
+    void removeChild(Node* child);
+    void removeAllChildren();
+    void removeFromParent();
+    Node* parent() const { return m_parent; }
+    const std::vector<Node*>& children() const;  // in draw order
+    Node* childByTag(int tag) const;
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // Geometry, in the parent's coordinates. The anchor is a fraction of the
+    // content size (0.5, 0.5 by default for sprites and labels, 0, 0 for
+    // layers and plain nodes).
+    void setPosition(Vec2 position);
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    Vec2 position() const { return m_position; }
+    void setAnchorPoint(Vec2 anchor);
+    Vec2 anchorPoint() const { return m_anchor; }
+    void setContentSize(Size size);
+    Size contentSize() const { return m_contentSize; }
+    void setScale(float scale);
+    void setScaleX(float scale);
+    void setScaleY(float scale);
+    float scaleX() const { return m_scaleX; }
+    float scaleY() const { return m_scaleY; }
+    void setZOrder(int zOrder);
+    int zOrder() const { return m_zOrder; }
+
+    // Appearance. Opacity 0..255 multiplies down the tree; an invisible node
+    // hides its subtree and takes no touches.
+    void setVisible(bool visible);
+    bool isVisible() const { return m_visible; }
+    void setOpacity(std::uint8_t opacity);
+    std::uint8_t opacity() const { return m_opacity; }
+    void setColor(Color3B color);
+    Color3B color() const { return m_color; }
+    // Visible itself and every ancestor visible, and attached to the running scene.
+    bool isShownOnScreen() const;
+
+    // Coordinates. World = design canvas points.
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    // The node's content rectangle in its parent's coordinates.
+    Rect boundingBox() const;
+    // The content rectangle in world coordinates (axis-aligned; no rotation exists).
+    Rect worldBoundingBox() const;
+
+    // Actions, owned by this node; they run while the node is attached to the
+    // running scene and the director is not paused.
+    Action* runAction(std::unique_ptr<Action> action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    std::size_t numberOfRunningActions() const;
+
+    // Timers, owned by this node. A timer of interval i fires once for every
+    // i seconds of game time, carrying the remainder; interval 0 fires every
+    // frame. Keys name timers for unschedule; scheduling a key again replaces
+    // its interval. Timers of one frame fire in registration order.
+    void schedule(const std::string& key, float interval, TimerCallback callback);
+    void unschedule(const std::string& key);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key) const;
+
+    // Drawing: draw() paints this node only; the engine walks the tree.
+    virtual void draw(Renderer& renderer, const struct DrawState& state);
+
+    // Called when the node enters or leaves the running scene.
+    virtual void onEnter();
+    virtual void onExit();
+    bool isRunning() const { return m_running; }
+
+    // Marks what is shown as changed so that the next frame is drawn.
+    void markDirty();
+
+    // Walk helpers for the driver's dump and for tests.
+    void visitTree(const std::function<void(const Node&)>& visitor) const;
+
+protected:
+    virtual void onContentChanged() {}
+
+private:
+    friend class Director;
+    friend class Scheduler;
+    void attachChild(std::unique_ptr<Node> child, int zOrder, int tag);
+    void sortChildrenIfNeeded() const;
+    void setRunning(bool running);
+
+    Node* m_parent = nullptr;
+    mutable std::vector<Node*> m_drawOrder;
+    mutable bool m_orderDirty = false;
+    std::vector<std::unique_ptr<Node>> m_children;
+    Vec2 m_position;
+    Vec2 m_anchor;
+    Size m_contentSize;
+    float m_scaleX = 1;
+    float m_scaleY = 1;
+    int m_zOrder = 0;
+    int m_tag = -1;
+    unsigned m_arrival = 0;
+    bool m_visible = true;
+    bool m_running = false;
+    std::uint8_t m_opacity = 255;
+    Color3B m_color = kWhite;
+};
+
+// What a parent passes to its children while drawing.
+struct DrawState {
+    // Node space to world (design) space: world = origin + local * scale.
+    Vec2 origin;
+    float scaleX = 1;
+    float scaleY = 1;
+    float opacity = 1;  // 0..1, product of the ancestors' opacities
+};
+
+}  // namespace engine
