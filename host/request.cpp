@@ -1,5 +1,7 @@
 #include "host/request.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 std::unique_ptr<Host> g_host;
 
 }  // namespace
+
+bool isRequestName(std::string_view name) {
+    return std::find(kRequestNames.begin(), kRequestNames.end(), name) != kRequestNames.end();
+}
 
 void setHost(std::unique_ptr<Host> host) { g_host = std::move(host); }
 

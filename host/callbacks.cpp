@@ -1,0 +1,130 @@
+#include "host/callbacks.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+#include "host/request.h"
+#include "state/globals.h"
+
+namespace host {
+
+namespace {
+
+struct Posted {
+    Callback callback;
+    int arg;
+};
+
+std::mutex g_queueMutex;
+std::vector<Posted> g_queue;
+std::function<void()> g_exitHandler;
+
+constexpr int kHeartPackPurchase = 6;
+constexpr int kCoinShopScreen = 5;
+constexpr int kBackRequested = 2;
+
+void apply(Callback callback, int arg) {
+    switch (callback) {
+        case Callback::okHeartPurchase:
+        case Callback::okHeart:
+            m_bGoldPurchaseOk = true;
+            m_nGoldPurchaseNum = kHeartPackPurchase;
+            break;
+        case Callback::saveGold:
+            m_bGoldPurchaseOk = true;
+            m_nGoldPurchaseNum = arg;
+            break;
+        case Callback::goldShop:
+            m_nGameVisibleFlag = 1;
+            m_nPreFlag = m_nGameFlag;
+            m_nNowFlag = kCoinShopScreen;
+            break;
+        case Callback::itemShopGoldShop:
+            m_bItemShopGoldShop = true;
+            break;
+        case Callback::upgradeShop:
+            m_bShopUpgrade = true;
+            break;
+        case Callback::upgradeGoldShop:
+            m_bNoGoldUpgrade = true;
+            break;
+        case Callback::noHeartMain:
+            m_bResultNoHeart = true;
+            break;
+        case Callback::okGameContinue:
+            m_nBackKeyVisible = kBackRequested;
+            break;
+        case Callback::exitGame:
+            send(kDoSmsExit, 0);
+            if (g_exitHandler) {
+                g_exitHandler();
+            } else {
+                engine::log("exitGame: no exit handler installed");
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+std::string_view callbackName(Callback callback) {
+    switch (callback) {
+        case Callback::okHeartPurchase:
+            return "okHeartPurchase";
+        case Callback::okHeart:
+            return "okHeart";
+        case Callback::saveGold:
+            return "saveGold";
+        case Callback::goldShop:
+            return "goldShop";
+        case Callback::itemShopGoldShop:
+            return "itemShopGoldShop";
+        case Callback::upgradeShop:
+            return "upgradeShop";
+        case Callback::upgradeGoldShop:
+            return "upgradeGoldShop";
+        case Callback::noHeartMain:
+            return "noHeartMain";
+        case Callback::okGameContinue:
+            return "okGameContinue";
+        case Callback::exitGame:
+            return "exitGame";
+    }
+    return {};
+}
+
+std::optional<Callback> callbackByName(std::string_view name) {
+    for (Callback callback : kCallbacks) {
+        if (callbackName(callback) == name) return callback;
+    }
+    return std::nullopt;
+}
+
+void postHostCallback(Callback callback, int arg) {
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    g_queue.push_back({callback, arg});
+}
+
+bool postHostCallback(const std::string& name, int arg) {
+    const std::optional<Callback> callback = callbackByName(name);
+    if (!callback) return false;
+    postHostCallback(*callback, arg);
+    return true;
+}
+
+void drainHostCallbacks() {
+    std::vector<Posted> posted;
+    {
+        std::lock_guard<std::mutex> lock(g_queueMutex);
+        posted.swap(g_queue);
+    }
+    // Effects run outside the lock: exitGame sends a request, and a host may
+    // answer it at once by posting again (that lands in the next frame).
+    for (const Posted& p : posted) apply(p.callback, p.arg);
+}
+
+void setExitHandler(std::function<void()> handler) { g_exitHandler = std::move(handler); }
+
+}  // namespace host
