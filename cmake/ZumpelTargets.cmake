@@ -26,3 +26,18 @@ function(zumpel_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
+
+# zumpel_add_script_test(name SCRIPT file.zs [FIXTURE dir])
+# A headless script run by the driver on a fresh data directory; the
+# script's expect lines are its assertions.
+function(zumpel_add_script_test name)
+  cmake_parse_arguments(ARG "" "SCRIPT;FIXTURE" "" ${ARGN})
+  get_filename_component(script "${ARG_SCRIPT}" ABSOLUTE)
+  set(fixture "")
+  if(ARG_FIXTURE)
+    get_filename_component(fixture "${ARG_FIXTURE}" ABSOLUTE)
+  endif()
+  add_test(NAME ${name}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${fixture})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()

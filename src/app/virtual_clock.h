@@ -1,0 +1,24 @@
+#pragma once
+// The headless wall clock: starts at a fixed second and advances with game
+// time (one second per 60 frames) unless held; scripts move it at will.
+
+namespace app {
+
+class VirtualClock {
+public:
+    explicit VirtualClock(long long startSecond) : m_base(startSecond) {}
+
+    int now() const;
+    void advanceFrames(long long frames) { m_frames += frames; }
+    void advanceSeconds(long long seconds) { m_base += seconds; }
+    void set(long long second);
+    // From now on only explicit moves change it (replays of recordings).
+    void hold();
+
+private:
+    long long m_base;
+    long long m_frames = 0;
+    bool m_held = false;
+};
+
+}  // namespace app

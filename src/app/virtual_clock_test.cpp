@@ -1,0 +1,33 @@
+#include "app/virtual_clock.h"
+
+#include <gtest/gtest.h>
+
+TEST(VirtualClock, AdvancesOneSecondPerSixtyFramesAndMovesOnCommand) {
+    app::VirtualClock clock(1000);
+    clock.advanceFrames(59);
+    EXPECT_EQ(clock.now(), 1000);
+    clock.advanceFrames(1);
+    EXPECT_EQ(clock.now(), 1001);
+    clock.advanceSeconds(600);
+    EXPECT_EQ(clock.now(), 1601);
+    // Setting the clock restarts the count of frames toward the next second.
+    clock.advanceFrames(30);
+    clock.set(5000);
+    clock.advanceFrames(59);
+    EXPECT_EQ(clock.now(), 5000);
+    clock.advanceFrames(1);
+    EXPECT_EQ(clock.now(), 5001);
+}
+
+TEST(VirtualClock, HeldClockMovesOnlyOnCommand) {
+    app::VirtualClock clock(1000);
+    clock.advanceFrames(90);
+    clock.hold();
+    EXPECT_EQ(clock.now(), 1001);
+    clock.advanceFrames(600);
+    EXPECT_EQ(clock.now(), 1001);
+    clock.set(1002);
+    EXPECT_EQ(clock.now(), 1002);
+    clock.advanceSeconds(3);
+    EXPECT_EQ(clock.now(), 1005);
+}
