@@ -1,0 +1,32 @@
+#pragma once
+// Shape of the board and its codes: 7 columns by 6 rows, cell c = row * 7 + col,
+// row 0 at the top.
+
+constexpr int kBoardCols = 7;
+constexpr int kBoardRows = 6;
+constexpr int kBoardCells = kBoardCols * kBoardRows;
+
+constexpr int kPieceKinds = 7;  // codes 0..6 are pieces
+constexpr int kColumnBomb = 7;
+constexpr int kRowBomb = 8;
+constexpr int kCodeCount = 9;
+constexpr int kKindCounters = 10;  // per-code counters are sized for ten codes
+
+constexpr int kStateEmpty = 0;
+constexpr int kStatePiece = 1;
+constexpr int kStateMatched = 2;
+
+constexpr int kCellPitch = 67;
+// The feed board is drawn six rows above the play board.
+constexpr int kFeedOffsetY = 6 * kCellPitch;
+
+constexpr bool isBomb(int code) { return code == kColumnBomb || code == kRowBomb; }
+constexpr bool isPiece(int code) { return code >= 0 && code < kPieceKinds; }
+
+constexpr int cellRow(int cell) { return cell / kBoardCols; }
+constexpr int cellCol(int cell) { return cell % kBoardCols; }
+constexpr int cellAt(int row, int col) { return row * kBoardCols + col; }
+
+// Centre of a play cell on the 480 x 800 layer.
+constexpr int cellCentreX(int cell) { return 240 - 201 + kCellPitch * cellCol(cell); }
+constexpr int cellCentreY(int cell) { return 400 + 12 - kCellPitch * cellRow(cell); }

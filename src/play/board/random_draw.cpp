@@ -1,0 +1,5 @@
+#include "play/board/random_draw.h"
+
+#include <cstdlib>
+
+int drawRandom(int n) { return static_cast<int>(lrand48() % n); }
