@@ -1,0 +1,26 @@
+package com.vintrel.zumpelChina.jni;
+
+/** Drives the game from the JVM test and shows its state. */
+public final class ZumpelTestSupport {
+    static {
+        System.loadLibrary("zumpel");
+    }
+
+    private ZumpelTestSupport() {}
+
+    /** Fresh game state, an empty call-back queue, and the JNI host installed. */
+    public static native void init();
+
+    /** Runs the posted call-backs, as the start of a frame does. */
+    public static native void drainCallbacks();
+
+    /** Every global of the game as one flat JSON object. */
+    public static native String stateJson();
+
+    /** How often the game has asked to end the application since init(). */
+    public static native int exitCount();
+
+    public static native void sendRequest(String name, int arg);
+
+    public static native void sendRequestFromNativeThread(String name, int arg);
+}

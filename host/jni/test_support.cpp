@@ -1,0 +1,70 @@
+// Natives of com.vintrel.zumpelChina.jni.ZumpelTestSupport, with which the
+// JVM test drives the game through the bridge and looks at its state. The
+// Android host never calls them.
+
+#include <jni.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "host/callbacks.h"
+#include "host/jni/jni_host.h"
+#include "host/request.h"
+#include "state/globals.h"
+#include "state/globals_json.h"
+
+namespace {
+
+std::atomic<int> g_exitCount{0};
+
+std::string toString(JNIEnv* env, jstring text) {
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars == nullptr) return {};
+    std::string out(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Fresh globals, an empty call-back queue and the JNI host.
+JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_init(JNIEnv*, jclass) {
+    host::drainHostCallbacks();
+    initZumpel();
+    g_exitCount = 0;
+    host::setExitHandler([] { ++g_exitCount; });
+    host::setHost(std::make_unique<host::JniHost>());
+}
+
+// What every frame does first.
+JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_drainCallbacks(JNIEnv*, jclass) {
+    host::drainHostCallbacks();
+}
+
+JNIEXPORT jstring JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_stateJson(JNIEnv* env, jclass) {
+    return env->NewStringUTF(globalsToJson().dump().c_str());
+}
+
+JNIEXPORT jint JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_exitCount(JNIEnv*, jclass) {
+    return g_exitCount.load();
+}
+
+JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_sendRequest(JNIEnv* env, jclass,
+                                                                                      jstring name,
+                                                                                      jint arg) {
+    host::send(toString(env, name), arg);
+}
+
+// The same from a native thread that the virtual machine does not know yet.
+JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_sendRequestFromNativeThread(
+    JNIEnv* env, jclass, jstring name, jint arg) {
+    const std::string request = toString(env, name);
+    std::thread sender([&] { host::send(request, arg); });
+    sender.join();
+}
+
+}  // extern "C"
