@@ -1,0 +1,7 @@
+#include "art/styles.h"
+
+namespace assetgen {
+
+void registerAnimalStyles(StyleTable&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "art/styles.h"
+
+namespace assetgen {
+
+void registerTrophyStyles(StyleTable&) {}
+
+}  // namespace assetgen
