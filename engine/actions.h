@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ticks.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ public:
     virtual ~Action() = default;
     // Called once when the action starts on its target.
     virtual void start(Node* target);
-    // Advances by dt seconds; returns the time left over once done (for sequences).
-    virtual float step(float dt) = 0;
+    // Advances by dt; once done, returns the part of dt left over (which a
+    // sequence hands to the next action), otherwise 0.
+    virtual Ticks step(Ticks dt) = 0;
     virtual bool isDone() const = 0;
     virtual void stop() {}
     Node* target() const { return m_target; }

@@ -2,19 +2,23 @@
 // The director runs one scene on a 480 x 800 design canvas stretched to the
 // window (exact fit: both axes scaled independently, no borders).
 //
-// A frame: the frame-start hook (host call-backs), then timers and actions
-// for dt seconds of game time (dt capped at kMaxFrameDt), then removed nodes
-// are destroyed. Drawing is separate: drawIfNeeded() draws only when
-// something shown has changed since the last draw.
+// A frame: the frame-start hook (host call-backs), then the actions and then
+// the timers for dt seconds of game time (dt capped at kMaxFrameDt; nothing
+// runs while paused), then removed nodes are destroyed. Drawing is separate:
+// drawIfNeeded() draws only when something shown has changed since the last
+// draw.
 //
-// Input arrives in design points (the backend converts window pixels).
+// Input arrives in design points (the backend converts window pixels); the
+// director fills in each touch's start and previous locations itself.
 
 #include <functional>
 #include <memory>
 
 #include "engine/layer.h"
 #include "engine/renderer.h"
+#include "engine/ticks.h"
 #include "engine/touch.h"
+#include "engine/touch_dispatcher.h"
 
 namespace engine {
 
@@ -43,7 +47,7 @@ public:
     void setFrameStartHook(std::function<void()> hook);
     void stepFrame(float dt);
     // Game seconds run since the director started (paused time excluded).
-    double gameTime() const { return m_gameTime; }
+    double gameTime() const { return toSeconds(m_gameTicks); }
 
     bool needsRedraw() const;
     bool drawIfNeeded();
@@ -55,6 +59,8 @@ public:
     void resume();
     bool isPaused() const { return m_paused; }
 
+    // Ends the run: the scene is torn down at the end of the current frame
+    // (or by reset()); no further frames run.
     void end();
     bool hasEnded() const { return m_ended; }
 
@@ -72,13 +78,17 @@ public:
 
 private:
     Director() = default;
+    void dispatch(TouchDispatcher::Phase phase, const Touches& touches);
+    Layer* shownModalLayer() const;
+    void retireScene();
     GraphicsBackend* m_backend = nullptr;
     Size m_designSize{480, 800};
     Size m_frameSize{480, 800};
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<Layer> m_overlay;
     std::function<void()> m_frameStartHook;
-    double m_gameTime = 0;
+    Ticks m_gameTicks = 0;
+    TouchDispatcher m_touches;
     bool m_dirty = true;
     bool m_paused = false;
     bool m_ended = false;

@@ -19,10 +19,9 @@ public:
     static std::unique_ptr<Label> create(const std::string& text, const std::string& fontPath,
                                          float fontSize);
     // Text wrapped inside a box of the given width (height 0 = as tall as needed).
-    static std::unique_ptr<Label> create(const std::string& text, const std::string& fontPath,
-                                         float fontSize, Size dimensions, TextAlignment alignment);
-    Label(std::string text, std::string fontPath, float fontSize, Size dimensions,
-          TextAlignment alignment);
+    static std::unique_ptr<Label> create(const std::string& text, const std::string& fontPath, float fontSize,
+                                         Size dimensions, TextAlignment alignment);
+    Label(std::string text, std::string fontPath, float fontSize, Size dimensions, TextAlignment alignment);
     ~Label() override;
 
     void setString(const std::string& text);

@@ -43,6 +43,9 @@ public:
     void activate();
 
 private:
+    void showPicture();
+    void setPicture(Sprite*& sprite, std::string& path, const std::string& image);
+
     Sprite* m_normal = nullptr;
     Sprite* m_pressed = nullptr;
     Sprite* m_disabled = nullptr;
@@ -67,7 +70,18 @@ public:
     bool isEnabled() const { return m_enabled; }
 
 private:
+    friend class TouchDispatcher;
+    // One touch at a time: the one that began on an item.
+    bool claim(const Touch& touch);
+    void trackMoved(const Touch& touch);
+    void trackEnded(const Touch& touch);
+    void trackCancelled(const Touch& touch);
+    bool holdsItem(const MenuItemImage* item) const;
+    void release();
+
     bool m_enabled = true;
+    int m_trackedTouch = -1;
+    MenuItemImage* m_trackedItem = nullptr;
 };
 
 }  // namespace engine

@@ -123,6 +123,12 @@ private:
     void attachChild(std::unique_ptr<Node> child, int zOrder, int tag);
     void sortChildrenIfNeeded() const;
     void setRunning(bool running);
+    void visit(Renderer& renderer, const DrawState& parentState);
+    Vec2 toParent(Vec2 nodePoint) const;
+    Vec2 fromParent(Vec2 parentPoint) const;
+    // Removed nodes wait until the end of the frame, then are destroyed.
+    static void retire(std::unique_ptr<Node> node);
+    static void destroyRemovedNodes();
 
     Node* m_parent = nullptr;
     mutable std::vector<Node*> m_drawOrder;
@@ -140,6 +146,8 @@ private:
     bool m_running = false;
     std::uint8_t m_opacity = 255;
     Color3B m_color = kWhite;
+    int m_timerCount = 0;
+    int m_actionCount = 0;
 };
 
 // What a parent passes to its children while drawing.
@@ -148,7 +156,7 @@ struct DrawState {
     Vec2 origin;
     float scaleX = 1;
     float scaleY = 1;
-    float opacity = 1;  // 0..1, product of the ancestors' opacities
+    float opacity = 1;  // 0..1, this node's opacity times its ancestors'
 };
 
 }  // namespace engine

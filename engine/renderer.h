@@ -36,7 +36,8 @@ class GraphicsBackend {
 public:
     virtual ~GraphicsBackend() = default;
     // A texture from an image file; nullptr if the file is missing or broken.
-    virtual std::unique_ptr<Texture> loadTexture(const std::string& fullPath, const std::string& assetPath) = 0;
+    virtual std::unique_ptr<Texture> loadTexture(const std::string& fullPath,
+                                                 const std::string& assetPath) = 0;
     // Rasterised text (white, tinted when drawn); nullptr for empty text.
     virtual std::unique_ptr<Texture> renderText(const TextRequest& request) = 0;
     virtual Renderer& renderer() = 0;

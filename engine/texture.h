@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/types.h"
 
@@ -31,9 +32,17 @@ public:
     // Loads (or finds) the texture of an asset path; a missing or broken file
     // gives nullptr and one log line.
     Texture* addImage(const std::string& assetPath);
+    // Drops every texture; only while no sprite uses them (backend change, tests).
     void removeAll();
+    // Asks the backend to re-create every texture it made, in place, so that
+    // sprites keep their pointers.
     void reloadAll();
     std::size_t count() const;
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;
+    std::unordered_set<std::string> m_missing;
+    bool m_warnedNoBackend = false;
 };
 
 }  // namespace engine

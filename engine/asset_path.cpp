@@ -1,0 +1,7 @@
+#include "engine/asset_path.h"
+
+namespace engine {
+
+std::string assetFullPath(const std::string& assetPath) { return assetPath; }
+
+}  // namespace engine
