@@ -123,3 +123,42 @@ TEST(ScreenFlowRules, AnOverlayNeverReturnsToAnOverlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenFlowRules, OverlayButtonsKeepTheFirstReturnScreen) {
+    initZumpel();
+    m_nGameFlag = 10;
+    requestTrophies();
+    EXPECT_EQ(m_nNowFlag, 14);
+    EXPECT_EQ(m_nPreFlag, 10);
+    EXPECT_EQ(m_nGameVisibleFlag, 1);
+
+    m_nGameFlag = 14;
+    m_nGameVisibleFlag = 0;
+    requestTrophies();  // already there
+    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    requestCoinShop();
+    EXPECT_EQ(m_nNowFlag, 5);
+    EXPECT_EQ(m_nPreFlag, 10);
+
+    m_nGameFlag = 5;
+    m_nGameVisibleFlag = 0;
+    requestCoinShop();  // already there
+    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    requestInfoPage(20);
+    EXPECT_EQ(m_nNowFlag, 20);
+    EXPECT_EQ(m_nPreFlag, 10);
+    requestTrophies();
+    EXPECT_EQ(m_nPreFlag, 10);
+
+    m_nGameFlag = 11;
+    requestInfoPage(21);
+    EXPECT_EQ(m_nNowFlag, 21);
+    EXPECT_EQ(m_nPreFlag, 11);
+    m_nGameFlag = 4;
+    requestCoinShop();
+    EXPECT_EQ(m_nPreFlag, 4);
+}
+
+}  // namespace

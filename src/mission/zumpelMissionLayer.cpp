@@ -1,0 +1,110 @@
+#include "mission/zumpelMissionLayer.h"
+
+#include "engine/sprite.h"
+#include "screens/screen_flow_rules.h"
+#include "screens/screen_ids.h"
+#include "state/globals.h"
+
+namespace {
+
+constexpr int kSubMissionsPerChapter = 5;
+constexpr const char* kRowPressedImage = "mission/newmission/new_menu_101.png";
+
+}  // namespace
+
+std::unique_ptr<zumpelMissionLayer> zumpelMissionLayer::create() {
+    auto layer = std::make_unique<zumpelMissionLayer>();
+    layer->init();
+    return layer;
+}
+
+zumpelMissionLayer::zumpelMissionLayer() : ScreenLayer("zumpelMissionLayer") {}
+
+void zumpelMissionLayer::init() {
+    setTouchEnabled(false);
+    for (int chapter = 0; chapter < static_cast<int>(m_chapterSuccesses.size()); ++chapter) {
+        int count = 0;
+        for (int s = 0; s < kSubMissionsPerChapter; ++s) {
+            if (m_nMissionSuccess[chapter * kSubMissionsPerChapter + s]) ++count;
+        }
+        m_chapterSuccesses[chapter] = count;
+    }
+
+    const auto place = [this](const char* image, float x, float y) {
+        addChild(engine::Sprite::create(image))->setPosition(x, y);
+    };
+    place("main/newmain/new_menu_060.png", 240, 400);
+    place("mission/newmission/new_menu_093.png", 240, 330);
+    place("mission/newmission/new_menu_095.png", 133, 560);
+
+    struct Row {
+        const char* image;
+        void (zumpelMissionLayer::*handler)();
+    };
+    const Row rows[5] = {
+        {"mission/newmission/new_menu_096.png", &zumpelMissionLayer::mission4_Btn},
+        {"mission/newmission/new_menu_100.png", &zumpelMissionLayer::mission0_Btn},
+        {"mission/newmission/new_menu_099.png", &zumpelMissionLayer::mission1_Btn},
+        {"mission/newmission/new_menu_098.png", &zumpelMissionLayer::mission2_Btn},
+        {"mission/newmission/new_menu_097.png", &zumpelMissionLayer::mission3_Btn},
+    };
+    for (int r = 0; r < 5; ++r) place(rows[r].image, 240, 484 - 86.0f * r);
+    engine::Menu* menu = addChild(engine::Menu::create());
+    menu->setPosition(0, 0);
+    for (int r = 0; r < 5; ++r) {
+        auto handler = rows[r].handler;
+        m_rows[r] = menu->addItem(
+            engine::MenuItemImage::create(rows[r].image, kRowPressedImage,
+                                          [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
+        m_rows[r]->setPosition(240, 484 - 86.0f * r);
+    }
+
+    m_bottom = addChild(zumpelBottomLayer::create());
+    m_bottom->setContentSize({480, 800});
+    m_statusBar = addChild(zumpelNewBgLayer::create());
+    m_statusBar->setContentSize({480, 800});
+    m_statusBar->setTouchEnabled(true);
+    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
+        enableRows(enabled);
+        m_bottom->enableTouches(enabled);
+        m_statusBar->enableTouches(enabled);
+    });
+    m_bItemShopGoldShop = false;
+    schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
+}
+
+void zumpelMissionLayer::openChapter(int chapter) {
+    // Chapter k needs every sub-mission of chapter k - 1.
+    if (chapter > 0 && m_chapterSuccesses[chapter - 1] <= kSubMissionsPerChapter - 1) return;
+    m_nSelectMission = chapter;
+    requestScreen(kScreenSubMissions);
+}
+
+void zumpelMissionLayer::mission0_Btn() { openChapter(0); }
+void zumpelMissionLayer::mission1_Btn() { openChapter(1); }
+void zumpelMissionLayer::mission2_Btn() { openChapter(2); }
+void zumpelMissionLayer::mission3_Btn() { openChapter(3); }
+
+void zumpelMissionLayer::mission4_Btn() {
+    m_nSelectMission = kRankingMode;
+    requestScreen(kScreenItemShop);
+}
+
+void zumpelMissionLayer::refrashBg() { m_statusBar->bgRefrash(); }
+
+void zumpelMissionLayer::enableRows(bool enabled) {
+    for (engine::MenuItemImage* row : m_rows) row->setEnabled(enabled);
+}
+
+void zumpelMissionLayer::touchTimer(float) {
+    if (m_bItemShopGoldShop) {
+        m_nPreFlag = m_nGameFlag;
+        requestScreen(kScreenCoinShop);
+        m_bItemShopGoldShop = false;
+        return;
+    }
+    if (m_trophyPopup->tick()) return;
+    // Rows follow the popup's hold on the touches.
+    const bool popupUp = m_bTrophyPopupTouchCheck;
+    if (m_rows[0]->isEnabled() == popupUp) enableRows(!popupUp);
+}

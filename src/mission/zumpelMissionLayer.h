@@ -1,0 +1,40 @@
+#pragma once
+// Screen 10, the main menu: the ranking mode and the four mission chapters.
+// Chapter 0 is always open; chapter k opens once all five sub-missions of
+// chapter k - 1 have succeeded (counted when the screen is created).
+
+#include <array>
+#include <memory>
+
+#include "engine/menu.h"
+#include "screens/screen_layer.h"
+#include "screens/zumpelBottomLayer.h"
+#include "screens/zumpelNewBgLayer.h"
+#include "trophy/trophy_popup_host.h"
+
+class zumpelMissionLayer : public ScreenLayer {
+public:
+    static std::unique_ptr<zumpelMissionLayer> create();
+    zumpelMissionLayer();
+
+    virtual void mission0_Btn();
+    virtual void mission1_Btn();
+    virtual void mission2_Btn();
+    virtual void mission3_Btn();
+    virtual void mission4_Btn();
+
+    void refrashBg() override;
+    void touchTimer(float dt);
+
+private:
+    void init();
+    void openChapter(int chapter);
+    void enableRows(bool enabled);
+
+    // Succeeded sub-missions of chapters 0, 1 and 2, taken at creation.
+    std::array<int, 3> m_chapterSuccesses{};
+    std::array<engine::MenuItemImage*, 5> m_rows{};
+    zumpelBottomLayer* m_bottom = nullptr;
+    zumpelNewBgLayer* m_statusBar = nullptr;
+    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+};

@@ -1,0 +1,31 @@
+#include "screens/screen_table.h"
+
+#include <functional>
+#include <map>
+
+#include "mission/zumpelMissionLayer.h"
+#include "screens/screen_ids.h"
+#include "screens/zumpelLogoLayer.h"
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<ScreenLayer>()>;
+
+// One line per screen. The game screen serves both 7 and 24; it tells the
+// tutorial game by m_nGameFlag.
+const std::map<int, Factory>& screenFactories() {
+    static const std::map<int, Factory> factories = {
+        {kScreenLogo, [] { return zumpelLogoLayer::create(); }},
+        {kScreenMissions, [] { return zumpelMissionLayer::create(); }},
+    };
+    return factories;
+}
+
+}  // namespace
+
+std::unique_ptr<ScreenLayer> createScreenLayer(int screen) {
+    const auto& factories = screenFactories();
+    const auto it = factories.find(screen);
+    if (it == factories.end()) return nullptr;
+    return it->second();
+}

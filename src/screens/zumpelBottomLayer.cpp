@@ -1,0 +1,90 @@
+#include "screens/zumpelBottomLayer.h"
+
+#include "engine/director.h"
+#include "host/request.h"
+#include "screens/screen_flow_rules.h"
+#include "screens/screen_ids.h"
+#include "state/globals.h"
+
+namespace {
+
+float rowOffset(int screen) {
+    switch (screen) {
+        case kScreenCoinShop:
+            return -40;
+        case kScreenMissions:
+            return -58;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<zumpelBottomLayer> zumpelBottomLayer::create() {
+    auto layer = std::make_unique<zumpelBottomLayer>();
+    layer->init();
+    return layer;
+}
+
+zumpelBottomLayer::zumpelBottomLayer() : ScreenLayer("zumpelBottomLayer") {}
+
+void zumpelBottomLayer::init() {
+    setTouchEnabled(true);
+    setContentSize(engine::Director::shared().designSize());
+    const float y = 84 + rowOffset(m_nGameFlag);
+
+    struct Button {
+        const char* normal;
+        const char* pressed;
+        float x;
+        void (zumpelBottomLayer::*handler)();
+    };
+    const Button buttons[5] = {
+        {"main/newmain/new_menu_061.png", "main/newmain/new_menu_062.png", 105,
+         &zumpelBottomLayer::menuBtn_0},
+        {"main/newmain/new_menu_063.png", "main/newmain/new_menu_064.png", 188,
+         &zumpelBottomLayer::menuBtn_2},
+        {"main/newmain/menu_china_01.png", "main/newmain/menu_china_02.png", 271,
+         &zumpelBottomLayer::menuBtn_1},
+        {"main/newmain/menu_china_03.png", "main/newmain/menu_china_04.png", 355,
+         &zumpelBottomLayer::menuBtn_3},
+        {"main/newmain/menu_china_05.png", "main/newmain/menu_china_06.png", 439,
+         &zumpelBottomLayer::menuBtn_4},
+    };
+    m_menu = addChild(engine::Menu::create());
+    m_menu->setPosition(0, 0);
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const Button& b = buttons[i];
+        auto handler = b.handler;
+        m_buttons[i] = m_menu->addItem(engine::MenuItemImage::create(
+            b.normal, b.pressed, [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
+        m_buttons[i]->setPosition(b.x, y);
+    }
+    schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
+}
+
+void zumpelBottomLayer::menuBtn_0() { requestCoinShop(); }
+
+void zumpelBottomLayer::menuBtn_1() { host::send(host::kDoMoreGame, 0); }
+
+void zumpelBottomLayer::menuBtn_2() { requestTrophies(); }
+
+void zumpelBottomLayer::menuBtn_3() { requestInfoPage(kScreenHelp); }
+
+void zumpelBottomLayer::menuBtn_4() { requestInfoPage(kScreenInformation); }
+
+void zumpelBottomLayer::btn_enabel(bool enabled) {
+    for (engine::MenuItemImage* button : m_buttons) button->setEnabled(enabled);
+}
+
+void zumpelBottomLayer::enableTouches(bool enabled) {
+    setTouchEnabled(enabled);
+    m_menu->setTouchEnabled(enabled);
+    m_menu->setEnabled(enabled);
+}
+
+void zumpelBottomLayer::touchTimer(float) {
+    const bool wanted = !m_bTrophyPopupTouchCheck;
+    if (m_buttons[0]->isEnabled() != wanted) btn_enabel(wanted);
+}

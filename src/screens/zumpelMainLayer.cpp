@@ -1,0 +1,173 @@
+#include "screens/zumpelMainLayer.h"
+
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "host/request.h"
+#include "screens/screen_flow_rules.h"
+#include "screens/screen_ids.h"
+#include "screens/screen_table.h"
+#include "sound/sound.h"
+#include "state/globals.h"
+
+namespace {
+
+constexpr float kDesignWidth = 480;
+constexpr float kDesignHeight = 800;
+constexpr int kTitleMusic = 0;
+constexpr int kItemShopMusic = 4;
+// Back-time ticks within which a second back-key press exits.
+constexpr int kExitWindow = 2;
+
+}  // namespace
+
+std::unique_ptr<zumpelMainLayer> zumpelMainLayer::create() {
+    auto layer = std::make_unique<zumpelMainLayer>();
+    layer->init();
+    return layer;
+}
+
+zumpelMainLayer::zumpelMainLayer() : ScreenLayer("zumpelMainLayer") {}
+
+zumpelMainLayer::~zumpelMainLayer() {
+    unschedule("IntroTimer");
+    unschedule("setBackTime");
+}
+
+void zumpelMainLayer::init() {
+    setTouchEnabled(true);
+    setContentSize(engine::Director::shared().designSize());
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+
+    m_nGameFlag = kScreenLogo;
+    loadLayer(kScreenLogo);
+
+    m_title = addChild(engine::Sprite::create("main/newmain/title.png"));
+    m_title->setPosition(240, 400);
+    m_title->setVisible(false);
+    m_titleLabel = addChild(engine::Label::create(m_catalogue.text("title", "text_0"), "", 30));
+    m_titleLabel->setColor(engine::kBlack);
+    m_titleLabel->setPosition(240, 60);
+    m_titleLabel->setVisible(false);
+
+    setVisibleLayer(kScreenLogo, true);
+
+    m_backTime = 0;
+    m_backPressTime = 0;
+    schedule("IntroTimer", 0.1f, [this](float dt) { IntroTimer(dt); });
+    schedule("setBackTime", 1.0f, [this](float dt) { setBackTime(dt); });
+}
+
+ScreenLayer* zumpelMainLayer::screenLayer(int id) const {
+    const auto it = m_screens.find(id);
+    return it == m_screens.end() ? nullptr : it->second;
+}
+
+void zumpelMainLayer::loadLayer(int id) {
+    std::unique_ptr<ScreenLayer> layer = createScreenLayer(id);
+    if (!layer) return;
+    layer->setContentSize({kDesignWidth, kDesignHeight});
+    // A screen entered again gets a fresh layer; an old one is never kept.
+    if (ScreenLayer* old = screenLayer(id)) removeChild(old);
+    m_screens[id] = addChild(std::move(layer));
+}
+
+void zumpelMainLayer::setVisibleLayer(int id, bool show) {
+    if (id == kScreenTitle) {
+        m_title->setVisible(show);
+        m_titleLabel->setVisible(show);
+        return;
+    }
+    ScreenLayer* layer = screenLayer(id);
+    if (!layer) return;
+    if (show && id == kScreenItemShop) {
+        soundBgmStop();
+        soundBgmPlay(kItemShopMusic);
+    }
+    layer->setVisible(show);
+    layer->setTouchEnabled(show);
+    if (show) {
+        switch (id) {
+            case kScreenItemShop:
+            case kScreenMissions:
+            case kScreenSubMissions:
+            case kScreenMissionTutorial:
+            case kScreenItemShopTutorial:
+                layer->refrashBg();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    m_screens.erase(id);
+    removeChild(layer);
+}
+
+void zumpelMainLayer::applySwitch(const ScreenSwitch* change) {
+    if (change) {
+        setVisibleLayer(change->hide, false);
+        switch (change->music) {
+            case MusicChange::kNone:
+                break;
+            case MusicChange::kStop:
+                soundBgmStop();
+                break;
+            case MusicChange::kTitleMusic:
+                soundBgmPlay(kTitleMusic);
+                break;
+            case MusicChange::kRestartTitleMusic:
+                soundBgmStop();
+                soundBgmPlay(kTitleMusic);
+                break;
+        }
+        m_nGameFlag = change->target;
+        loadLayer(change->target);
+        setVisibleLayer(change->target, true);
+    }
+    // Requests the tables drop are cleared too: nothing is queued.
+    m_nGameVisibleFlag = 0;
+    m_nBackKeyVisible = 1;
+}
+
+void zumpelMainLayer::setVisibleProcess(int current) {
+    const std::optional<ScreenSwitch> change = switchFor(current);
+    applySwitch(change ? &*change : nullptr);
+}
+
+void zumpelMainLayer::setVisibleBackKey(int current) {
+    const std::optional<ScreenSwitch> change = backFor(current);
+    applySwitch(change ? &*change : nullptr);
+}
+
+void zumpelMainLayer::IntroTimer(float) {
+    // A switch resets the back request, so one tick never does both.
+    if (m_nGameVisibleFlag == 1) setVisibleProcess(m_nGameFlag);
+    if (m_nBackKeyVisible == 2) setVisibleBackKey(m_nGameFlag);
+}
+
+void zumpelMainLayer::setBackTime(float) { m_backTime += 1; }
+
+bool zumpelMainLayer::touchedMain(int current) {
+    if (current != kScreenTitle) return false;
+    setVisibleProcess(kScreenTitle);
+    return true;
+}
+
+void zumpelMainLayer::onTouchesEnded(const engine::Touches& touches) {
+    if (touchedMain(m_nGameFlag)) return;
+    ScreenLayer::onTouchesEnded(touches);
+}
+
+void zumpelMainLayer::onBackKey() {
+    if (!m_bExitFlag) {
+        m_bExitFlag = true;
+        host::send(host::kDoExitToast, 0);
+        m_backPressTime = m_backTime;
+    } else if (m_backTime - m_backPressTime < kExitWindow) {
+        host::send(host::kDoSmsExit, 0);
+        engine::Director::shared().end();
+    } else {
+        m_backPressTime = m_backTime;
+        m_bExitFlag = false;
+    }
+}

@@ -1,0 +1,258 @@
+#include "screens/zumpelNewBgLayer.h"
+
+#include "engine/file_utils.h"
+#include "host/request.h"
+#include "screens/digits.h"
+#include "screens/heart_rules.h"
+#include "screens/level_rules.h"
+#include "screens/screen_flow_rules.h"
+#include "screens/screen_ids.h"
+#include "state/globals.h"
+#include "state/tables.h"
+#include "state/wall_clock.h"
+
+namespace {
+
+constexpr const char* kDigitStrip = "main/score_n1.png";
+constexpr float kDigitWidth = 16;
+constexpr float kDigitHeight = 21;
+constexpr engine::Color3B kHeartTextColor{253, 254, 0};
+
+engine::Rect digitFrame(int digit) { return {kDigitWidth * digit, 0, kDigitWidth, kDigitHeight}; }
+
+void placeDigits(const std::vector<DigitPlacement>& placements, engine::Sprite* const* sprites,
+                 std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i >= placements.size()) {
+            sprites[i]->setVisible(false);
+            continue;
+        }
+        sprites[i]->setTextureRect(digitFrame(placements[i].digit));
+        sprites[i]->setPosition(placements[i].x, placements[i].y);
+        sprites[i]->setVisible(true);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<zumpelNewBgLayer> zumpelNewBgLayer::create() {
+    auto layer = std::make_unique<zumpelNewBgLayer>();
+    layer->init();
+    return layer;
+}
+
+zumpelNewBgLayer::zumpelNewBgLayer() : ScreenLayer("zumpelNewBgLayer") {}
+
+engine::Sprite* zumpelNewBgLayer::addSprite(const char* image, float x, float y, bool shown) {
+    engine::Sprite* sprite = addChild(engine::Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setVisible(shown);
+    return sprite;
+}
+
+engine::MenuItemImage* zumpelNewBgLayer::addButton(const char* normal, const char* pressed, float x, float y,
+                                                   void (zumpelNewBgLayer::*handler)()) {
+    // One menu per button keeps each button at its place in the drawing order.
+    engine::Menu* menu = addChild(engine::Menu::create());
+    menu->setPosition(0, 0);
+    m_menus.push_back(menu);
+    engine::MenuItemImage* item = menu->addItem(engine::MenuItemImage::create(
+        normal, pressed, [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
+    item->setPosition(x, y);
+    return item;
+}
+
+void zumpelNewBgLayer::init() {
+    m_screen = m_nGameFlag;
+    m_layout = statusBarLayout(m_screen);
+    m_runsTrophyPopup = m_screen == kScreenTrophies;
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+
+    const StatusBarLayout& l = m_layout;
+    const float cx = static_cast<float>(l.coinsDx);
+    const float cy = static_cast<float>(l.coinsDy);
+    const float hy = static_cast<float>(l.heartsDy);
+
+    addSprite("main/newmain/new_menu_086_2.png", 104, 672, l.showLevel);
+    for (auto& digit : m_levelDigits) digit = addSprite(kDigitStrip, 60, 674, false);
+    for (engine::Sprite* digit : m_levelDigits) digit->setTextureRect(digitFrame(0));
+    m_nNameTitle = processNameTitleCheck();
+    engine::Label* title =
+        addChild(engine::Label::create(m_catalogue.text("nametitle", m_szNameTitle[m_nNameTitle]), "", 18));
+    title->setPosition(111, 672);
+    title->setVisible(l.showLevel);
+
+    addSprite("main/newmain/new_menu_090.png", 353 + cx, 672 + cy, l.showCoins);
+    for (auto& digit : m_coinDigits) digit = addSprite(kDigitStrip, 416 + cx, 673 + cy, false);
+    for (engine::Sprite* digit : m_coinDigits) digit->setTextureRect(digitFrame(0));
+
+    m_shopButton = addButton("main/newmain/new_menu_088.png", "main/newmain/new_menu_089.png", 425 + cx,
+                             673 + cy, &zumpelNewBgLayer::scb_ShopBtn);
+    m_shopButton->setVisible(l.showShopButton);
+    m_shopButton->setEnabled(l.shopButtonEnabled);
+    m_backButton = addButton("mission/newmission/new_menu_094.png", "mission/newmission/new_menu_094_2.png",
+                             l.backX, l.backY, &zumpelNewBgLayer::scb_ExitBtn);
+    m_backButton->setVisible(l.showBackButton);
+
+    addSprite("main/newmain/new_menu_079.png", 240, 618 + hy, true);
+    for (std::size_t i = 0; i < m_heartIcons.size(); ++i) {
+        m_heartIcons[i] =
+            addSprite("main/newmain/new_menu_081.png", 84 + 59 * static_cast<float>(i), 620 + hy, false);
+    }
+    m_fullMarker = addSprite("main/newmain/new_menu_080.png", 382, 619 + hy, false);
+    m_extraHearts = addChild(engine::Label::create("", "", 15));
+    m_extraHearts->setColor(kHeartTextColor);
+    m_extraHearts->setPosition(374, 618 + hy);
+    m_extraHearts->setVisible(false);
+    m_countdown = addChild(engine::Label::create("", "", 18));
+    m_countdown->setColor(kHeartTextColor);
+    m_countdown->setPosition(374, 618 + hy);
+    m_countdown->setVisible(false);
+    m_heartButton = addButton("main/newmain/new_menu_088.png", "main/newmain/new_menu_089.png", 416, 619 + hy,
+                              &zumpelNewBgLayer::scb_HeartBtn);
+    addSprite("main/newmain/plus_pur.png", 446, 639 + hy, true);
+
+    if (!l.heartButtonEnabled) enabelHeartBtn(false);
+    processLevelCheck();
+    drawLvNum();
+    drawMyMoneyNum();
+    m_trophyPopup =
+        std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) { enableTouches(enabled); });
+    m_bTrophyPopupVisible = false;
+    setRankingDefault();
+    schedule("heartTimer", 0.1f, [this](float dt) { heartTimer(dt); });
+}
+
+void zumpelNewBgLayer::scb_ExitBtn() { requestBack(); }
+
+void zumpelNewBgLayer::scb_ShopBtn() { requestCoinShop(); }
+
+void zumpelNewBgLayer::scb_HeartBtn() { host::send(host::kDoHeartPurchase, 0); }
+
+void zumpelNewBgLayer::btn_enabel(bool enabled) {
+    m_heartButton->setEnabled(enabled);
+    m_backButton->setEnabled(enabled);
+}
+
+void zumpelNewBgLayer::enabelHeartBtn(bool enabled) { m_heartButton->setEnabled(enabled); }
+
+void zumpelNewBgLayer::enableTouches(bool enabled) {
+    setTouchEnabled(enabled);
+    for (engine::Menu* menu : m_menus) {
+        menu->setTouchEnabled(enabled);
+        menu->setEnabled(enabled);
+    }
+}
+
+void zumpelNewBgLayer::processLevelCheck() { ::processLevelCheck(); }
+
+int zumpelNewBgLayer::processNameTitleCheck() { return ::processNameTitleCheck(); }
+
+void zumpelNewBgLayer::drawLvNum() {
+    const std::vector<DigitPlacement> placements =
+        m_layout.showLevel ? levelDigitPlacements(m_nLevel) : std::vector<DigitPlacement>{};
+    placeDigits(placements, m_levelDigits.data(), m_levelDigits.size());
+}
+
+void zumpelNewBgLayer::drawMyMoneyNum() {
+    const std::vector<DigitPlacement> placements =
+        m_layout.showCoins ? coinDigitPlacements(m_nMoney, m_layout.coinsDx, m_layout.coinsDy)
+                           : std::vector<DigitPlacement>{};
+    placeDigits(placements, m_coinDigits.data(), m_coinDigits.size());
+}
+
+void zumpelNewBgLayer::showHeartIcons(int count) {
+    for (std::size_t i = 0; i < m_heartIcons.size(); ++i)
+        m_heartIcons[i]->setVisible(static_cast<int>(i) < count);
+}
+
+void zumpelNewBgLayer::showCountdown(int secondsLeft) {
+    m_countdown->setString(heartCountdownText(secondsLeft));
+    m_countdown->setVisible(true);
+}
+
+void zumpelNewBgLayer::drawHeartNum() {
+    if (m_nHeartNum > kHeartRegenLimit) {
+        m_fullMarker->setVisible(false);
+        m_countdown->setVisible(false);
+        m_extraHearts->setString(extraHeartsText(m_nHeartNum));
+        m_extraHearts->setVisible(true);
+        showHeartIcons(kHeartRegenLimit);
+    } else if (m_nHeartNum == kHeartRegenLimit) {
+        // Reached by a purchase from no hearts: no regeneration tick would show it.
+        m_countdown->setVisible(false);
+        m_extraHearts->setVisible(false);
+        drawHeartNum2();
+    }
+}
+
+void zumpelNewBgLayer::drawHeartNum2() {
+    m_fullMarker->setVisible(true);
+    showHeartIcons(kHeartRegenLimit);
+}
+
+void zumpelNewBgLayer::bgRefrash() {
+    drawHeartNum();
+    drawMyMoneyNum();
+}
+
+void zumpelNewBgLayer::saveHeartPlus() {
+    switch (settleHeartPurchase(m_screen)) {
+        case HeartPurchase::kNone:
+            break;
+        case HeartPurchase::kNotEnoughCoins:
+            host::send(host::kDoNoGoldItem, 0);
+            break;
+        case HeartPurchase::kBought:
+            drawHeartNum();
+            drawMyMoneyNum();
+            break;
+    }
+}
+
+void zumpelNewBgLayer::setRankingDefault() {
+    m_nowSecond = wallClockNow();
+    m_secondsLeft = catchUpHearts(m_nowSecond);
+    if (m_nHeartNum == kHeartRegenLimit) {
+        m_fullMarker->setVisible(true);
+    } else if (m_nHeartNum > kHeartRegenLimit) {
+        m_extraHearts->setString(extraHeartsText(m_nHeartNum));
+        m_extraHearts->setVisible(true);
+    } else {
+        showCountdown(m_secondsLeft);
+    }
+    showHeartIcons(m_nHeartNum);
+}
+
+void zumpelNewBgLayer::heartTimer(float) {
+    saveHeartPlus();
+
+    if (m_nHeartNum < kHeartRegenLimit) {
+        m_nowSecond = wallClockNow();
+        m_secondsLeft = regenerateHeart(m_nowSecond);
+        if (m_nHeartNum == kHeartRegenLimit) {
+            m_countdown->setVisible(false);
+            drawHeartNum2();
+        } else {
+            showCountdown(m_secondsLeft);
+            if (m_nHeartNum > 0 && !m_heartIcons[m_nHeartNum - 1]->isVisible()) {
+                m_heartIcons[m_nHeartNum - 1]->setVisible(true);
+            }
+        }
+    }
+
+    if (m_nHeartFlag) {
+        const HeartSpendStep step = heartSpendTick(wallClockNow());
+        if (step.icon >= 0 && step.icon < static_cast<int>(m_heartIcons.size())) {
+            engine::Sprite* icon = m_heartIcons[step.icon];
+            if (step.hideIcon) {
+                icon->setVisible(false);
+                icon->setOpacity(255);
+            } else {
+                icon->setOpacity(static_cast<std::uint8_t>(step.opacity));
+            }
+        }
+    }
+
+    if (m_runsTrophyPopup) m_trophyPopup->tick();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The status bar of the menu-type screens (4, 5, 10, 11, 14, 22, 23): hearts
+// with the time to the next heart, coins, on some screens the level and name
+// title; the back, coin-shop and heart-purchase buttons. It runs the hearts
+// clock and the spend of a heart before a game. Its layout follows the
+// screen shown when it is created.
+//
+// What host screens call: bgRefrash() when shown; btn_enabel() and
+// enabelHeartBtn() while their own popups are up; enableTouches() for the
+// trophy-popup protocol; drawMyMoneyNum() and drawHeartNum() after changing
+// coins or hearts.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "screens/screen_layer.h"
+#include "screens/status_bar_layout.h"
+#include "state/catalogue.h"
+#include "trophy/trophy_popup_host.h"
+
+class zumpelNewBgLayer : public ScreenLayer {
+public:
+    static std::unique_ptr<zumpelNewBgLayer> create();
+    zumpelNewBgLayer();
+
+    virtual void scb_ExitBtn();
+    virtual void scb_ShopBtn();
+    virtual void scb_HeartBtn();
+
+    void btn_enabel(bool enabled);
+    void enabelHeartBtn(bool enabled);
+    // Touch handling of the bar and of all its buttons together.
+    void enableTouches(bool enabled);
+    void bgRefrash();
+    void drawHeartNum();
+    void drawHeartNum2();
+    void drawMyMoneyNum();
+    void drawLvNum();
+    void processLevelCheck();
+    int processNameTitleCheck();
+    void saveHeartPlus();
+    void setRankingDefault();
+    void heartTimer(float dt);
+
+private:
+    void init();
+    engine::Sprite* addSprite(const char* image, float x, float y, bool shown);
+    engine::MenuItemImage* addButton(const char* normal, const char* pressed, float x, float y,
+                                     void (zumpelNewBgLayer::*handler)());
+    void showCountdown(int secondsLeft);
+    void showHeartIcons(int count);
+
+    int m_screen = 0;
+    StatusBarLayout m_layout;
+    TextCatalogue m_catalogue;
+
+    std::array<engine::Sprite*, 2> m_levelDigits{};
+    std::array<engine::Sprite*, 8> m_coinDigits{};
+    std::array<engine::Sprite*, 5> m_heartIcons{};
+    engine::Sprite* m_fullMarker = nullptr;
+    engine::Label* m_extraHearts = nullptr;
+    engine::Label* m_countdown = nullptr;
+    engine::MenuItemImage* m_shopButton = nullptr;
+    engine::MenuItemImage* m_backButton = nullptr;
+    engine::MenuItemImage* m_heartButton = nullptr;
+    std::vector<engine::Menu*> m_menus;
+    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+    // Only on screens whose own layer has no trophy popup.
+    bool m_runsTrophyPopup = false;
+
+    int m_nowSecond = 0;
+    int m_secondsLeft = 0;
+};

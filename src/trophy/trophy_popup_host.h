@@ -1,0 +1,47 @@
+#pragma once
+// The trophy-popup protocol of a host screen, in one place for every host
+// (item shop, coin shop, missions, sub-missions, and the status bar on the
+// screens that have no popup of their own).
+//
+// Use:
+//   // at creation, after the menu bar and the status bar:
+//   m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
+//       // disable / enable this screen's own buttons, and
+//       // m_bottom->enableTouches(enabled); m_statusBar->enableTouches(enabled);
+//   });
+//   // in the screen's 0.1 s timer, at the place the screen's rules name:
+//   if (m_trophyPopup->tick()) return;  // the popup is wanted: nothing else this tick
+//
+// A screen that earns a trophy calls earnTrophy(i) and raiseTrophyPopup(i)
+// (trophy_rules.h). On the next tick with m_bTrophyPopupVisible set, tick()
+// raises the popup: m_bTrophyPopupTouchCheck = 1, the host's touches off,
+// the popup shown with trophy m_nTrophyImgNum and taking touches. Once the
+// player has touched it: m_bTrophyPopupTouchCheck = 0, the host's touches
+// on, the popup hidden, m_bTrophyPopupVisible = 0. The menu bar follows
+// m_bTrophyPopupTouchCheck by itself as well.
+
+#include <functional>
+
+#include "engine/node.h"
+#include "trophy/zumpelTrophyPopup.h"
+
+class TrophyPopupHost {
+public:
+    using SetHostTouches = std::function<void(bool enabled)>;
+
+    // Drawn above everything else the host holds.
+    static constexpr int kPopupZOrder = 1000;
+
+    // Adds the host's popup as its child: 480 x 800, hidden, no touches.
+    TrophyPopupHost(engine::Node& host, SetHostTouches setHostTouches);
+
+    // One tick of the protocol; false (and nothing done) while no popup is
+    // wanted, so the host goes on with the rest of its tick.
+    bool tick();
+
+    zumpelTrophyPopup& popup() const { return *m_popup; }
+
+private:
+    zumpelTrophyPopup* m_popup;
+    SetHostTouches m_setHostTouches;
+};

@@ -1,0 +1,66 @@
+#include "trophy/zumpelTrophyPopup.h"
+
+#include "engine/particles.h"
+#include "state/tables.h"
+#include "trophy/trophy_rules.h"
+
+namespace {
+
+constexpr float kWidth = 480;
+constexpr float kHeight = 800;
+
+std::unique_ptr<engine::ParticleSnow> createSnow() {
+    auto snow = engine::ParticleSnow::create();
+    snow->setLife(5);
+    snow->setLifeVar(5);
+    snow->setGravity({0, -10});
+    snow->setSpeed(130);
+    snow->setSpeedVar(30);
+    engine::Color4F start = snow->startColor();
+    start.r = start.g = start.b = 0.9f;
+    snow->setStartColor(start);
+    snow->setStartColorVar({0, 0, 0.1f, 0});
+    snow->setEmissionRate(static_cast<float>(snow->totalParticles()) / snow->life());
+    snow->setTexture("particle/snow.png");
+    return snow;
+}
+
+}  // namespace
+
+std::unique_ptr<zumpelTrophyPopup> zumpelTrophyPopup::create() {
+    auto popup = std::make_unique<zumpelTrophyPopup>();
+    popup->init();
+    return popup;
+}
+
+zumpelTrophyPopup::zumpelTrophyPopup() : ScreenLayer("zumpelTrophyPopup") {}
+
+void zumpelTrophyPopup::init() {
+    setContentSize({kWidth, kHeight});
+    setTouchEnabled(false);
+    setVisible(false);
+
+    auto veil = engine::LayerColor::create({0, 0, 0, 192});
+    veil->setScale(2);
+    addChild(std::move(veil));
+    addChild(createSnow());
+
+    auto frame = addChild(engine::Sprite::create("trophy/new_game_003.png"));
+    frame->setPosition(kWidth / 2, kHeight / 2);
+    for (std::size_t type = 0; type < m_pictures.size(); ++type) {
+        m_pictures[type] = addChild(engine::Sprite::create(m_cTrophyImgName[type]));
+        m_pictures[type]->setPosition(kWidth / 2, kHeight / 2);
+        m_pictures[type]->setVisible(false);
+    }
+    auto ok = addChild(engine::Sprite::create("trophy/new_game_004.png"));
+    ok->setPosition(kWidth / 2, kHeight / 2 - 100);
+}
+
+void zumpelTrophyPopup::drawTrophyImg(int i) {
+    if (i < 0 || i >= kTrophyCount) return;
+    const int type = m_nTrophyImgType[i];
+    for (std::size_t t = 0; t < m_pictures.size(); ++t)
+        m_pictures[t]->setVisible(static_cast<int>(t) == type);
+}
+
+void zumpelTrophyPopup::onTouchesEnded(const engine::Touches&) { m_bTouchOk = 1; }
