@@ -1,0 +1,21 @@
+#pragma once
+// The sub-missions of a chapter: which are open and how their goals read.
+// Sub-mission 0 is always open; sub-mission n opens once n - 1 of the same
+// chapter has succeeded.
+
+inline constexpr int kChapterCount = 4;
+inline constexpr int kSubMissionCount = 5;
+
+// m_nSelectMission as the sub-mission screen shows it: within 0..3.
+int shownChapter();
+
+bool isSubMissionSucceeded(int chapter, int subMission);
+bool isSubMissionOpen(int chapter, int subMission);
+
+// A row of the sub-mission screen: m_nSelectSubMission = the row, then the
+// item shop is requested when the row is open. False when it is not open
+// (doSubMissionNotOpen).
+bool chooseSubMission(int chapter, int subMission);
+
+// Chapter 3's last goal text is the longest and is drawn smaller.
+int goalTextFontSize(int chapter, int subMission);
