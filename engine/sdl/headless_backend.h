@@ -1,0 +1,29 @@
+#pragma once
+// The backend for runs without a display: draws with SDL's software
+// renderer into a surface of the design size, needs no video or audio
+// device, and saves the last frame drawn as a PNG.
+
+#include <string>
+
+#include "engine/sdl/sdl_graphics.h"
+
+namespace engine::sdl {
+
+class HeadlessBackend : public SdlGraphics {
+public:
+    explicit HeadlessBackend(Size canvas = Size{480, 800});
+    ~HeadlessBackend() override;
+
+    void beginFrame() override {}
+    void endFrame() override;
+    bool saveFrame(const std::string& pngPath) override;
+
+    // The colour of the canvas at a design point (origin bottom left), as
+    // last drawn; for tests.
+    Color4B pixel(Vec2 designPoint) const;
+
+private:
+    SDL_Surface* m_surface = nullptr;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,179 @@
+#include "engine/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/asset_path.h"
+#include "engine/director.h"
+#include "engine/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+const char* const kSystemFonts[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+bool fileExists(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    SDL_RWclose(file);
+    return true;
+}
+
+std::uint8_t toByte(float unit) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(Size canvas) : m_canvas(canvas), m_context(std::make_shared<TextureContext>()) {}
+
+SdlGraphics::~SdlGraphics() {
+    // Cached textures are this backend's: drop them while SDL still knows them.
+    Director& director = Director::shared();
+    if (director.backend() == this) director.setBackend(nullptr);
+    detach();
+}
+
+void SdlGraphics::attach(SDL_Renderer* renderer) {
+    m_context->renderer = renderer;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlGraphics::detach() {
+    // Whatever still holds a texture (a label) keeps a harmless empty one.
+    for (SdlTexture* texture : m_context->live) {
+        if (texture->handle() != nullptr && m_context->renderer != nullptr)
+            SDL_DestroyTexture(texture->handle());
+        texture->forget();
+    }
+    m_context->renderer = nullptr;
+}
+
+void SdlGraphics::setDefaultFont(const std::string& fullPath) { m_defaultFontPath = fullPath; }
+
+TTF_Font* SdlGraphics::defaultFont(int pointSize) {
+    if (m_defaultFontPath.empty()) {
+        std::vector<std::string> candidates{assetFullPath("fonts/GodoB.ttf")};
+        candidates.insert(candidates.end(), std::begin(kSystemFonts), std::end(kSystemFonts));
+        for (const std::string& path : candidates) {
+            if (fileExists(path)) {
+                m_defaultFontPath = path;
+                break;
+            }
+        }
+    }
+    TTF_Font* font = m_fonts.font(m_defaultFontPath, pointSize);
+    if (font == nullptr && !m_warnedNoFont)
+        log("graphics: no default font, labels without a font stay empty");
+    m_warnedNoFont = m_warnedNoFont || font == nullptr;
+    return font;
+}
+
+SDL_Surface* SdlGraphics::loadSurface(const TextureSource& source) {
+    if (source.text) return rasterise(*source.text);
+    return IMG_Load(source.fullPath.c_str());
+}
+
+std::unique_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath, const std::string& assetPath) {
+    TextureSource source{fullPath, std::nullopt};
+    SDL_Surface* surface = loadSurface(source);
+    if (surface == nullptr) return nullptr;
+    auto texture = std::make_unique<SdlTexture>(m_context, assetPath, std::move(source));
+    const bool uploaded = texture->upload(surface);
+    SDL_FreeSurface(surface);
+    if (!uploaded) {
+        log("graphics: cannot make a texture of %s: %s", assetPath.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    return texture;
+}
+
+SDL_Surface* SdlGraphics::rasterise(const TextRequest& request) {
+    const int size = std::max(1, static_cast<int>(std::lround(request.fontSize)));
+    TTF_Font* font = request.fontFullPath.empty() ? nullptr : m_fonts.font(request.fontFullPath, size);
+    if (font == nullptr) font = defaultFont(size);
+    if (font == nullptr) return nullptr;
+    switch (request.alignment) {
+        case TextAlignment::Left:
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
+            break;
+        case TextAlignment::Center:
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+            break;
+        case TextAlignment::Right:
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT);
+            break;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    // Wrapped rendering also breaks at newlines; width 0 breaks only there.
+    const auto wrap = static_cast<Uint32>(std::max(0.0f, request.wrapWidth));
+    return TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, wrap);
+}
+
+std::unique_ptr<Texture> SdlGraphics::renderText(const TextRequest& request) {
+    if (request.text.empty()) return nullptr;
+    TextureSource source{std::string(), request};
+    SDL_Surface* surface = loadSurface(source);
+    if (surface == nullptr) return nullptr;
+    auto texture = std::make_unique<SdlTexture>(m_context, "text:" + request.text, std::move(source));
+    const bool uploaded = texture->upload(surface);
+    SDL_FreeSurface(surface);
+    if (!uploaded) return nullptr;
+    return texture;
+}
+
+void SdlGraphics::recreate() {
+    if (m_context->renderer == nullptr) return;
+    int failed = 0;
+    for (SdlTexture* texture : m_context->live) {
+        SDL_Surface* surface = loadSurface(texture->source());
+        if (!texture->upload(surface)) ++failed;
+        if (surface != nullptr) SDL_FreeSurface(surface);
+    }
+    if (failed > 0) log("graphics: %d textures could not be re-created", failed);
+}
+
+SDL_FRect SdlGraphics::toTarget(Rect d) const {
+    return SDL_FRect{d.x, m_canvas.height - (d.y + d.height), d.width, d.height};
+}
+
+void SdlGraphics::clear(Color4B color) {
+    SDL_Renderer* renderer = sdlRenderer();
+    if (renderer == nullptr) return;
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlGraphics::drawTexture(const Texture& texture, Rect source, Rect destination, float opacity,
+                              Color3B tint, bool flipX) {
+    SDL_Renderer* renderer = sdlRenderer();
+    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
+    if (renderer == nullptr || sdlTexture == nullptr || sdlTexture->handle() == nullptr) return;
+    SDL_Texture* handle = sdlTexture->handle();
+    SDL_SetTextureAlphaMod(handle, toByte(opacity));
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    const bool whole = source.width <= 0 || source.height <= 0;
+    const SDL_FRect dst = toTarget(destination);
+    SDL_RenderCopyExF(renderer, handle, whole ? nullptr : &src, &dst, 0, nullptr,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlGraphics::fillRect(Rect destination, Color4B color) {
+    SDL_Renderer* renderer = sdlRenderer();
+    if (renderer == nullptr) return;
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    const SDL_FRect dst = toTarget(destination);
+    SDL_RenderFillRectF(renderer, &dst);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,61 @@
+#pragma once
+// GraphicsBackend and Renderer on an SDL_Renderer: PNG pictures through
+// SDL_image, text through SDL_ttf, drawing in design points (origin bottom
+// left) onto a canvas of the design size, which the window stretches.
+// The window and the headless backends differ only in where they draw.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/renderer.h"
+#include "engine/sdl/font_cache.h"
+#include "engine/sdl/sdl_texture.h"
+
+namespace engine::sdl {
+
+class SdlGraphics : public GraphicsBackend, public Renderer {
+public:
+    ~SdlGraphics() override;
+    SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+    std::unique_ptr<Texture> loadTexture(const std::string& fullPath, const std::string& assetPath) override;
+    std::unique_ptr<Texture> renderText(const TextRequest& request) override;
+    Renderer& renderer() override { return *this; }
+    void recreate() override;
+
+    void clear(Color4B color) override;
+    void drawTexture(const Texture& texture, Rect source, Rect destination, float opacity, Color3B tint,
+                     bool flipX) override;
+    void fillRect(Rect destination, Color4B color) override;
+
+    // The font used for labels without a font file; by default the game's
+    // font asset, then fonts of the system.
+    void setDefaultFont(const std::string& fullPath);
+
+protected:
+    explicit SdlGraphics(Size canvas);
+    // The renderer to draw with; detach() before destroying it.
+    void attach(SDL_Renderer* renderer);
+    void detach();
+    SDL_Renderer* sdlRenderer() const { return m_context->renderer; }
+    Size canvas() const { return m_canvas; }
+
+private:
+    SDL_Surface* rasterise(const TextRequest& request);
+    TTF_Font* defaultFont(int pointSize);
+    SDL_Surface* loadSurface(const TextureSource& source);
+    SDL_FRect toTarget(Rect destination) const;
+
+    Size m_canvas;
+    std::shared_ptr<TextureContext> m_context;
+    FontCache m_fonts;
+    // Chosen on first use, when the asset roots are known.
+    std::string m_defaultFontPath;
+    bool m_warnedNoFont = false;
+};
+
+}  // namespace engine::sdl
