@@ -64,17 +64,19 @@ void SaveWriter::run() {
         const bool ok = writeFileAtomically(path, bytes, error);
         lock.lock();
 
+        // Logged before the write counts as done, so a flush also waits for
+        // its diagnostic.
         const bool logNow = !ok && !file.failureLogged;
-        file.lastWriteOk = ok;
         file.failureLogged = !ok;
-        file.completed = ticket;
-        // A newer content arrived while this one was on its way to disk.
-        if (file.submitted == file.completed) --m_pendingCount;
-        m_done.notify_all();
         if (logNow && m_log) {
             lock.unlock();
             m_log("save file not written: " + error);
             lock.lock();
         }
+        file.lastWriteOk = ok;
+        file.completed = ticket;
+        // A newer content arrived while this one was on its way to disk.
+        if (file.submitted == file.completed) --m_pendingCount;
+        m_done.notify_all();
     }
 }
