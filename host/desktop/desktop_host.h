@@ -1,0 +1,27 @@
+#pragma once
+// The host of the window mode. It shows its answers in the game window,
+// above the scene: toasts, and yes/no questions that answer with the
+// call-backs a store would send (answers.h); doGoldPurchase is a sandbox
+// store that asks to confirm a test purchase. doSmsExit closes the window.
+
+#include <functional>
+#include <string>
+
+#include "host/request.h"
+
+namespace host {
+
+class DesktopHost : public Host {
+public:
+    explicit DesktopHost(std::function<void()> closeWindow);
+
+    void send(const std::string& name, int arg) override;
+
+    // The window's close button acts as the host's exit call-back.
+    static void closeButtonPressed();
+
+private:
+    std::function<void()> m_closeWindow;
+};
+
+}  // namespace host

@@ -1,0 +1,218 @@
+#include "host/desktop/desktop_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/testing/fake_backend.h"
+#include "host/answers.h"
+#include "host/callbacks.h"
+#include "host/desktop/messages.h"
+#include "state/globals.h"
+#include "state/globals_json.h"
+
+namespace {
+
+using engine::Director;
+
+// A scene layer that counts the input it gets.
+class InputCounter : public engine::Layer {
+public:
+    InputCounter() { setTouchEnabled(true); }
+    void onTouchesEnded(const engine::Touches&) override { ++touches; }
+    void onBackKey() override { ++backKeys; }
+    int touches = 0;
+    int backKeys = 0;
+};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::drainHostCallbacks();
+        initZumpel();
+        m_input = m_engine.scene().addChild(std::make_unique<InputCounter>());
+        host::setHost(std::make_unique<host::DesktopHost>([this] { ++m_windowCloses; }));
+        host::setExitHandler([this] { ++m_exits; });
+    }
+    void TearDown() override {
+        host::drainHostCallbacks();
+        host::setHost(nullptr);
+        host::setExitHandler({});
+    }
+
+    static std::vector<std::string> shownTexts() {
+        std::vector<std::string> texts;
+        Director::shared().overlay()->visitTree([&](const engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (label != nullptr && label->isShownOnScreen()) texts.push_back(label->string());
+        });
+        return texts;
+    }
+
+    static bool shows(const std::string& text) {
+        for (const std::string& shown : shownTexts()) {
+            if (shown == text) return true;
+        }
+        return false;
+    }
+
+    static void tapAt(engine::Vec2 point) {
+        Director::shared().touchesBegan({engine::Touch{1, point, {}, {}}});
+        Director::shared().touchesEnded({engine::Touch{1, point, {}, {}}});
+    }
+
+    // Taps the centre of the shown button whose caption is `caption`.
+    static void tapButton(const std::string& caption) {
+        const engine::Node* button = nullptr;
+        Director::shared().overlay()->visitTree([&](const engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (label != nullptr && label->isShownOnScreen() && label->string() == caption)
+                button = label->parent();
+        });
+        ASSERT_NE(button, nullptr) << "no button " << caption;
+        const engine::Rect box = button->worldBoundingBox();
+        tapAt({box.x + box.width / 2, box.y + box.height / 2});
+    }
+
+    static void runSeconds(float seconds) {
+        engine::testing::EngineFixture::frames(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60);
+    }
+
+    engine::testing::EngineFixture m_engine;
+    InputCounter* m_input = nullptr;
+    int m_windowCloses = 0;
+    int m_exits = 0;
+};
+
+TEST_F(DesktopHostTest, EveryRequestHasTheHostsOwnWordsExceptTheExit) {
+    for (std::string_view request : host::kRequestNames) {
+        EXPECT_EQ(host::desktopMessage(request, 0).empty(), request == host::kDoSmsExit) << request;
+    }
+    EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 4).find("coin pack 4"), std::string::npos);
+    EXPECT_EQ(host::desktopMessage("doNoSuchThing", 0), "");
+}
+
+TEST_F(DesktopHostTest, ToastsShowForTwoSecondsAndLetInputThrough) {
+    for (const char* request :
+         {"doExitToast", "doMoreGame", "doNotBuyItem", "doNoItem", "doNoItem2", "doSubMissionNotOpen"}) {
+        SCOPED_TRACE(request);
+        host::send(request, 0);
+        const std::string text = host::desktopMessage(request, 0);
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{text});
+
+        tapAt({240, 140});  // on the toast itself
+        Director::shared().backKey();
+        EXPECT_EQ(m_input->touches, 1);
+        EXPECT_EQ(m_input->backKeys, 1);
+        m_input->touches = m_input->backKeys = 0;
+
+        runSeconds(1.9f);
+        EXPECT_TRUE(shows(text));
+        runSeconds(0.15f);
+        EXPECT_TRUE(shownTexts().empty());
+    }
+    EXPECT_EQ(host::desktopMessage(host::kDoExitToast, 0), "press back again to exit");
+}
+
+TEST_F(DesktopHostTest, ANewToastReplacesTheOneUp) {
+    host::send(host::kDoNoItem, 0);
+    runSeconds(1);
+    host::send(host::kDoExitToast, 0);
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{"press back again to exit"});
+    runSeconds(1.5f);
+    EXPECT_TRUE(shows("press back again to exit")) << "the new toast keeps its own two seconds";
+}
+
+struct DialogCase {
+    const char* request;
+    int arg;
+    const char* button;
+    std::map<std::string, int> changes;
+};
+
+TEST_F(DesktopHostTest, QuestionsAnswerWithTheCallbacksOfTheSharedTable) {
+    const std::vector<DialogCase> cases = {
+        {"doGoldPurchase", 3, "Yes", {{"m_bGoldPurchaseOk", 1}, {"m_nGoldPurchaseNum", 3}}},
+        {"doGoldPurchase", 3, "No", {}},
+        {"doHeartPurchase", 0, "Yes", {{"m_bGoldPurchaseOk", 1}, {"m_nGoldPurchaseNum", 6}}},
+        {"doNoHeart", 0, "Yes", {{"m_bGoldPurchaseOk", 1}, {"m_nGoldPurchaseNum", 6}}},
+        {"doNoGoldItem", 0, "Yes", {{"m_bItemShopGoldShop", 1}}},
+        {"doNoUpgradeGold", 0, "Yes", {{"m_bNoGoldUpgrade", 1}}},
+        {"doNoHeartResult", 0, "Yes", {{"m_bGoldPurchaseOk", 1}, {"m_nGoldPurchaseNum", 6}}},
+        {"doNoHeartResult", 0, "No", {{"m_bResultNoHeart", 1}}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(std::string(c.request) + " " + c.button);
+        initZumpel();
+        const nlohmann::json before = globalsToJson();
+        host::send(c.request, c.arg);
+        EXPECT_TRUE(shows(host::desktopMessage(c.request, c.arg)));
+
+        tapButton(c.button);
+        EXPECT_TRUE(shownTexts().empty()) << "an answered question closes";
+        host::drainHostCallbacks();
+        const nlohmann::json after = globalsToJson();
+        for (const auto& [key, value] : after.items()) {
+            const auto expected = c.changes.find(key);
+            EXPECT_EQ(value, expected != c.changes.end() ? nlohmann::json(expected->second) : before[key])
+                << key;
+        }
+    }
+}
+
+TEST_F(DesktopHostTest, AQuestionTakesAllInputAndBackMeansNo) {
+    host::send(host::kDoNoHeartResult, 0);
+    tapAt({20, 780});                                                         // outside the panel
+    tapAt({240, 400});                                                        // on the panel, off the buttons
+    Director::shared().touchesBegan({engine::Touch{1, {120, 318}, {}, {}}});  // began on Yes
+    Director::shared().touchesEnded({engine::Touch{1, {20, 20}, {}, {}}});    // ended off it
+    EXPECT_EQ(m_input->touches, 0);
+    EXPECT_TRUE(shows("Yes")) << "no touch so far answered";
+    host::drainHostCallbacks();
+    EXPECT_FALSE(m_bResultNoHeart);
+    EXPECT_FALSE(m_bGoldPurchaseOk);
+
+    Director::shared().backKey();
+    EXPECT_EQ(m_input->backKeys, 0);
+    EXPECT_TRUE(shownTexts().empty());
+    host::drainHostCallbacks();
+    EXPECT_TRUE(m_bResultNoHeart);
+    EXPECT_FALSE(m_bGoldPurchaseOk);
+
+    tapAt({240, 400});
+    EXPECT_EQ(m_input->touches, 1) << "touches reach the game again once the question is gone";
+}
+
+TEST_F(DesktopHostTest, QuestionsAskedTogetherComeUpInTurn) {
+    host::send(host::kDoGoldPurchase, 1);
+    host::send(host::kDoGoldPurchase, 2);
+    EXPECT_TRUE(shows(host::desktopMessage(host::kDoGoldPurchase, 1)));
+    EXPECT_FALSE(shows(host::desktopMessage(host::kDoGoldPurchase, 2)));
+
+    tapButton("Yes");
+    EXPECT_TRUE(shows(host::desktopMessage(host::kDoGoldPurchase, 2)));
+    host::drainHostCallbacks();
+    EXPECT_EQ(m_nGoldPurchaseNum, 1);
+
+    tapButton("Yes");
+    EXPECT_TRUE(shownTexts().empty());
+    host::drainHostCallbacks();
+    EXPECT_EQ(m_nGoldPurchaseNum, 2);
+}
+
+TEST_F(DesktopHostTest, TheExitRequestClosesTheWindowAndTheCloseButtonIsTheExitCallback) {
+    host::send(host::kDoSmsExit, 0);
+    EXPECT_EQ(m_windowCloses, 1);
+    EXPECT_TRUE(shownTexts().empty());
+
+    host::DesktopHost::closeButtonPressed();
+    EXPECT_EQ(m_exits, 0);
+    host::drainHostCallbacks();
+    EXPECT_EQ(m_windowCloses, 2) << "exitGame sends doSmsExit";
+    EXPECT_EQ(m_exits, 1);
+}
+
+}  // namespace

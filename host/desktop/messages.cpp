@@ -1,0 +1,29 @@
+#include "host/desktop/messages.h"
+
+#include "host/request.h"
+
+namespace host {
+
+std::string desktopMessage(std::string_view request, int arg) {
+    // Toasts.
+    if (request == kDoExitToast) return "press back again to exit";
+    if (request == kDoMoreGame) return "More games from us are on their way. Stay tuned!";
+    if (request == kDoNotBuyItem) return "You already carry as many of this item as you can.";
+    if (request == kDoNoItem) return "No double-time item left. Get more in the item shop.";
+    if (request == kDoNoItem2) return "No extra-time item left. Get more in the item shop.";
+    if (request == kDoSubMissionNotOpen)
+        return "This mission is still locked. Clear the one before it first.";
+    // Questions (answered as answers.h says).
+    if (request == kDoHeartPurchase) return "Buy five hearts for 100 coins?";
+    if (request == kDoNoHeart) return "You have no hearts left.\nBuy five hearts for 100 coins?";
+    if (request == kDoNoHeartResult) return "No hearts left to play again.\nBuy five hearts for 100 coins?";
+    if (request == kDoGoldPurchase) {
+        return "Sandbox store\nConfirm the test purchase of coin pack " + std::to_string(arg) +
+               "?\nNo money is charged.";
+    }
+    if (request == kDoNoGoldItem) return "Not enough coins.\nOpen the coin shop?";
+    if (request == kDoNoUpgradeGold) return "Not enough coins for this upgrade.\nSee the coin packs?";
+    return {};
+}
+
+}  // namespace host

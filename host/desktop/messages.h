@@ -1,0 +1,13 @@
+#pragma once
+// What the desktop host says for each request, in its own words.
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// The text of the toast or dialog for a request (arg is the coin pack of
+// doGoldPurchase); empty for a request the desktop host shows nothing for.
+std::string desktopMessage(std::string_view request, int arg);
+
+}  // namespace host
