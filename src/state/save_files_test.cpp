@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -333,6 +334,9 @@ TEST_F(SaveFiles, NewTrophyIsStampedWithTheWallClock) {
     EXPECT_TRUE(m_bTrophyNew[5]);
     flushSaveFiles();
     EXPECT_EQ(contentsOf(path("zumpelChinaTrophyNew.dat")), Bytes(160).word(20, 1).word(100, 1234567).str());
+
+    setWallClockSource(nullptr);
+    EXPECT_NEAR(wallClockNow(), static_cast<double>(std::time(nullptr)), 1.0);
 
     const nlohmann::json before = globalsToJson();
     zumpelTrophyNewCheck(20);
