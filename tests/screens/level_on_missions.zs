@@ -1,0 +1,17 @@
+# fixture: level=9 level_cnt=40 tutorial_ok=1
+# A status bar's creation runs the level check once: level 9 with 40 points
+# becomes 10 with 0, shown as "11" in two digits; the title is taken before.
+wait 6.5
+tap 240 400
+dump nodes
+expect m_nLevel == 10
+expect m_nLevelCnt == 0
+expect m_bLevelUp == 1
+expect m_nNameTitle == 3
+expect sprites[9].image == "main/score_n1.png"
+expect sprites[9].x == 54
+expect sprites[9].rect[0] == 16
+expect sprites[10].x == 68
+expect sprites[10].rect[0] == 16
+expect sprites[10].rect[2] == 16
+expect sprites[10].rect[3] == 21

@@ -1,0 +1,33 @@
+# A fresh start: the partner logo, then the maker's and the game's logos,
+# then the title on the first tick after the sixth change of the wall-clock
+# second (the virtual clock starts on a whole second, so just after 6 s).
+dump nodes
+expect screen == 1
+expect sprites.length == 1
+expect sprites[0].image == "logo/brenvik_logo.png"
+wait 3.5
+dump nodes
+expect screen == 1
+expect sprites.length == 2
+expect sprites[0].image == "logo/orvo_logo.png"
+expect sprites[1].image == "logo/logo.png"
+wait 2.3
+dump
+expect screen == 1
+expect m_bSoundPlay[0] == 0
+wait 0.5
+dump nodes
+expect screen == 2
+expect m_bSoundPlay[0] == 1
+expect sprites.length == 1
+expect sprites[0].image == "main/newmain/title.png"
+expect sprites[0].x == 240
+expect sprites[0].y == 400
+expect labels[0].text == "Tap to start"
+expect labels[0].size == 30
+expect labels[0].y == 60
+# First run: the title leads to the mission tutorial.
+tap 100 100
+dump nodes
+expect screen == 22
+expect m_nGameVisibleFlag == 0
