@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/testing/fake_backend.h"
+#include "play/zumpelPuzzleRankLayer.h"
+#include "state/globals.h"
+#include "state/tables.h"
+
+namespace {
+
+using engine::Director;
+using engine::Vec2;
+
+// Moving cell 9 (a 4) up into cell 2 makes 4 4 4 in row 0.
+constexpr const char* kOneMove = "4410101 2343232 0101010 2323232 0101010 2323232";
+
+struct FakeGuests : BoardGuests {
+    int guestTypeNum(int code) override { return code == 4 ? 0 : -1; }
+    int guestXPosition(int) override { return 300; }
+    int guestYPosition(int) override { return 600; }
+    void processGuestOk(int code, int count) override { delivered += code == 4 ? count : 0; }
+    int delivered = 0;
+};
+
+class BoardLayerTest : public ::testing::Test, public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        initZumpel();
+        m_nGamePlayFlag = 1;
+        for (const char* image : m_szNewPuzzleName) backend.pictures[image] = {60, 60};
+        auto created = zumpelPuzzleRankLayer::create();
+        layer = scene().addChild(std::move(created));
+        layer->setGuests(&guests);
+        layer->resetPuzzleState();
+        load(kOneMove);
+    }
+
+    void load(const char* rows) {
+        int c = 0;
+        for (const char* p = rows; *p; ++p) {
+            if (*p == ' ') continue;
+            layer->m_PuzzleBoard[c] = puzzleRankTable{};
+            layer->m_PuzzleBoard[c].m_nKind = *p - '0';
+            layer->m_PuzzleBoard[c].m_nState = kStatePiece;
+            layer->m_PuzzleBoard[c].m_nLvNum = 1;
+            layer->m_RefilBoard[c] = layer->m_PuzzleBoard[c];
+            layer->m_RefilBoard[c].m_nKind = c % 7;
+            ++c;
+        }
+        layer->setPuzzleVisible();
+    }
+
+    // The piece sprite on a cell: the one drawn at its centre in the piece layer.
+    const engine::Sprite* pieceAt(int cell) const {
+        const Vec2 centre{static_cast<float>(cellCentreX(cell)), static_cast<float>(cellCentreY(cell))};
+        for (engine::Node* child : layer->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->position() == centre &&
+                sprite->texturePath().rfind("game/new_block", 0) == 0)
+                return sprite;
+        }
+        return nullptr;
+    }
+
+    std::vector<const engine::Sprite*> shownWithImage(const std::string& path) const {
+        std::vector<const engine::Sprite*> found;
+        for (engine::Node* child : layer->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->isVisible() && sprite->texturePath() == path) found.push_back(sprite);
+        }
+        return found;
+    }
+
+    void touch(int cell, float dx, float dy) {
+        const Vec2 start{static_cast<float>(cellCentreX(cell)), static_cast<float>(cellCentreY(cell))};
+        Director::shared().touchesBegan({engine::Touch{1, start, start, start}});
+        const Vec2 end = start + Vec2{dx, dy};
+        Director::shared().touchesMoved({engine::Touch{1, end, start, start}});
+        Director::shared().touchesEnded({engine::Touch{1, end, start, end}});
+    }
+
+    FakeGuests guests;
+    zumpelPuzzleRankLayer* layer = nullptr;
+};
+
+TEST_F(BoardLayerTest, EachCellShowsExactlyThePictureOfItsCode) {
+    for (int code = 0; code < kPieceKinds; ++code) {
+        int expected = 0;
+        for (const puzzleRankTable& record : layer->m_PuzzleBoard) expected += record.m_nKind == code ? 1 : 0;
+        EXPECT_EQ(shownWithImage(m_szNewPuzzleName[code]).size(), static_cast<std::size_t>(expected)) << code;
+    }
+    for (const char* frame : {"effect/effect_01.png", "effect/effect_02.png", "effect/effect_03.png"})
+        EXPECT_TRUE(shownWithImage(frame).empty());
+}
+
+TEST_F(BoardLayerTest, AcceptedMoveAnimatesThenCommitsAndIgnoresTouchesMeanwhile) {
+    touch(9, 0, 9);
+    ASSERT_TRUE(layer->exchangePending());
+    frames(3, 1.0f / 60);
+    // A touch during the exchange selects nothing.
+    touch(20, 20, 0);
+    EXPECT_EQ(layer->m_nSelectCell, 9);
+    EXPECT_EQ(m_nGamePlayFlag, 1);
+
+    frames(4, 1.0f / 60);
+    EXPECT_FALSE(layer->exchangePending());
+    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(layer->m_PuzzleBoard[2].m_nKind, 4);
+    // Every piece is back on its cell; the matched ones show their first effect frame.
+    for (int c = 0; c < kBoardCells; ++c) ASSERT_NE(pieceAt(c), nullptr) << c;
+    for (int c : {0, 1, 2}) EXPECT_FALSE(pieceAt(c)->isVisible()) << c;
+    EXPECT_EQ(shownWithImage("effect/effect_01.png").size(), 3u);
+    EXPECT_TRUE(pieceAt(9)->isVisible());
+    EXPECT_EQ(pieceAt(9)->texturePath(), m_szNewPuzzleName[1]);
+}
+
+TEST_F(BoardLayerTest, RefusedMoveGoesThereAndBack) {
+    const engine::Sprite* selected = pieceAt(9);
+    const engine::Sprite* neighbour = pieceAt(10);
+    touch(9, 20, -5);
+    frames(6, 1.0f / 60);
+    EXPECT_EQ(selected->position(),
+              (Vec2{static_cast<float>(cellCentreX(9) + 80), static_cast<float>(cellCentreY(9))}));
+    EXPECT_EQ(neighbour->position(),
+              (Vec2{static_cast<float>(cellCentreX(10) - 80), static_cast<float>(cellCentreY(10))}));
+    frames(6, 1.0f / 60);
+    EXPECT_EQ(pieceAt(9), selected);
+    EXPECT_EQ(pieceAt(10), neighbour);
+    EXPECT_EQ(layer->m_PuzzleBoard[9].m_nKind, 4);
+    EXPECT_EQ(m_nGamePlayFlag, 1);
+}
+
+TEST_F(BoardLayerTest, ClearedPieceFliesToItsCustomerInFrontAndIsRemoved) {
+    touch(9, 0, 9);
+    frames(7, 1.0f / 60);
+    ASSERT_EQ(m_nGamePlayFlag, 2);
+    const std::size_t before = layer->children().size();
+    layer->clearingTick();
+    layer->syncBoardSprites();
+    EXPECT_EQ(guests.delivered, 3);
+    ASSERT_EQ(layer->children().size(), before + 3);
+    const engine::Node* flight = layer->children().back();
+    EXPECT_EQ(flight->zOrder(), 10000);
+    EXPECT_EQ(shownWithImage("effect/effect_02.png").size(), 3u);
+    frames(18, 1.0f / 60);
+    EXPECT_EQ(flight->position(), (Vec2{300, 600}));
+    frames(2, 1.0f / 60);
+    EXPECT_EQ(layer->children().size(), before);
+}
+
+TEST_F(BoardLayerTest, BombTouchShowsTheBlastVeilOnItsFirstTick) {
+    layer->m_PuzzleBoard[30].m_nKind = kColumnBomb;
+    layer->setPuzzleVisible();
+    touch(30, 0, 0);
+    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(shownWithImage(m_szNewPuzzleName[kColumnBomb]).size(), 6u);
+    layer->clearingTick();
+    layer->syncBoardSprites();
+    EXPECT_EQ(shownWithImage("game/bomb/new_game_012.png").size(), 1u);
+}
+
+TEST_F(BoardLayerTest, NewBoardDropsIn) {
+    layer->drawPuzzleSet();
+    EXPECT_EQ(pieceAt(0), nullptr);
+    layer->dropInBoard();
+    frames(18, 1.0f / 60);
+    for (int c = 0; c < kBoardCells; ++c) {
+        ASSERT_NE(pieceAt(c), nullptr) << c;
+        EXPECT_TRUE(pieceAt(c)->isVisible());
+    }
+}
+
+}  // namespace
