@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,6 +146,8 @@ TEST(SaveFilesCrash, AKilledWriterNeverLeavesATornOrMissingFile) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Never outlive a parent that stopped early.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::close(report[0]);
             rewriteForever(dir.path(), report[1]);
         }
