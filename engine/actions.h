@@ -77,6 +77,12 @@ ActionPtr sequence(A&&... actions) {
     return sequence(std::move(list));
 }
 ActionPtr spawn(std::vector<ActionPtr> actions);
+template <typename... A>
+ActionPtr spawn(A&&... actions) {
+    std::vector<ActionPtr> list;
+    (list.push_back(std::forward<A>(actions)), ...);
+    return spawn(std::move(list));
+}
 ActionPtr repeat(ActionPtr action, int times);
 ActionPtr repeatForever(ActionPtr action);
 
