@@ -4,8 +4,11 @@
 #include <map>
 
 #include "mission/zumpelMissionLayer.h"
+#include "mission/zumpelMissionSubLayer.h"
 #include "screens/screen_ids.h"
 #include "screens/zumpelLogoLayer.h"
+#include "shop/zumpelItemShopNewLayer.h"
+#include "shop/zumpelShopLayer.h"
 
 namespace {
 
@@ -16,7 +19,10 @@ using Factory = std::function<std::unique_ptr<ScreenLayer>()>;
 const std::map<int, Factory>& screenFactories() {
     static const std::map<int, Factory> factories = {
         {kScreenLogo, [] { return zumpelLogoLayer::create(); }},
+        {kScreenItemShop, [] { return zumpelItemShopNewLayer::create(); }},
+        {kScreenCoinShop, [] { return zumpelShopLayer::create(); }},
         {kScreenMissions, [] { return zumpelMissionLayer::create(); }},
+        {kScreenSubMissions, [] { return zumpelMissionSubLayer::create(); }},
     };
     return factories;
 }

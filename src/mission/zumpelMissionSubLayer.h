@@ -1,0 +1,43 @@
+#pragma once
+// Screen 11, the five sub-missions of the chapter chosen on the main menu:
+// each one's goal, whether it has succeeded, and the way to the item shop
+// for an open one. Success marks and colours are taken at creation, so the
+// screen shown after a game reflects that game.
+
+#include <array>
+#include <memory>
+
+#include "engine/menu.h"
+#include "mission/sub_mission_rules.h"
+#include "screens/screen_layer.h"
+#include "screens/zumpelBottomLayer.h"
+#include "screens/zumpelNewBgLayer.h"
+#include "state/catalogue.h"
+#include "trophy/trophy_popup_host.h"
+
+class zumpelMissionSubLayer : public ScreenLayer {
+public:
+    static std::unique_ptr<zumpelMissionSubLayer> create();
+    zumpelMissionSubLayer();
+
+    virtual void mission0_Btn();
+    virtual void mission1_Btn();
+    virtual void mission2_Btn();
+    virtual void mission3_Btn();
+    virtual void mission4_Btn();
+
+    void refrashBg() override;
+    void touchTimer(float dt);
+
+private:
+    void init();
+    void chooseRow(int subMission);
+    void enableRows(bool enabled);
+
+    TextCatalogue m_catalogue;
+    int m_chapter = 0;
+    std::array<engine::MenuItemImage*, kSubMissionCount> m_rows{};
+    zumpelBottomLayer* m_bottom = nullptr;
+    zumpelNewBgLayer* m_statusBar = nullptr;
+    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+};

@@ -1,0 +1,129 @@
+#include "shop/item_shop_view.h"
+
+#include <utility>
+
+#include "shop/item_shop_layout.h"
+#include "state/tables.h"
+
+namespace layout = item_shop_layout;
+
+namespace {
+
+constexpr const char* kFont = "fonts/GodoB.ttf";
+constexpr engine::Color3B kDescriptionColor{255, 187, 92};
+
+void place(engine::Node& node, ShopPoint point) { node.setPosition(point.x, point.y); }
+
+engine::Sprite* addSprite(engine::Node& parent, const char* image, ShopPoint point) {
+    engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
+    place(*sprite, point);
+    return sprite;
+}
+
+engine::MenuItemImage* addButton(engine::Menu& menu, const char* normal, const char* pressed, ShopPoint point,
+                                 std::function<void()> handler) {
+    engine::MenuItemImage* item = menu.addItem(engine::MenuItemImage::create(
+        normal, pressed, [handler = std::move(handler)](engine::MenuItemImage*) { handler(); }));
+    place(*item, point);
+    return item;
+}
+
+void setShown(engine::MenuItemImage* button, bool shown) {
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}
+
+}  // namespace
+
+engine::Label* ItemShopView::addLabel(engine::Node& parent, float x, float y, engine::Color3B color) {
+    engine::Label* label = parent.addChild(engine::Label::create("", kFont, layout::kFontSize));
+    label->setPosition(x, y);
+    label->setColor(color);
+    return label;
+}
+
+ItemShopView::ItemShopView(engine::Node& parent, TextCatalogue::Section texts, Handlers handlers)
+    : m_texts(texts) {
+    addSprite(parent, "main/newmain/new_menu_060.png", layout::kBackground);
+    addSprite(parent, "item/newitem/new_menu_150.png", layout::kPanel);
+    addSprite(parent, "item/newitem/new_menu_149.png", layout::kTitlePlate);
+
+    // The icons and the start button form one menu.
+    engine::Menu* grid = parent.addChild(engine::Menu::create());
+    grid->setPosition(0, 0);
+    for (int slot = 0; slot < kShopItemCount; ++slot) {
+        const int item = itemInSlot(slot);
+        m_icons[item] = addButton(*grid, m_cItemPath[item], m_cItemPath[item], layout::iconPosition(slot),
+                                  [icon = handlers.icon, item] { icon(item); });
+    }
+    m_startButton = addButton(*grid, "item/newitem/new_menu_151.png", "item/newitem/new_menu_152.png",
+                              layout::kStartButton, std::move(handlers.start));
+
+    addSprite(parent, "item/newitem/new_menu_148.png", layout::kInfoPanel);
+    m_cursor = addSprite(parent, "item/newitem/new_menu_131.png", layout::cursorPosition(0));
+    m_coinIcon = addSprite(parent, "item/newitem/item_coin.png", layout::kCoinIcon);
+    m_coinIcon->setVisible(false);
+
+    // The two purchase buttons share a second menu and one place.
+    engine::Menu* purchase = parent.addChild(engine::Menu::create());
+    purchase->setPosition(0, 0);
+    m_levelUpButton = addButton(*purchase, "item/newitem/new_menu_146.png", "item/newitem/new_menu_147.png",
+                                layout::kPurchaseButton, std::move(handlers.levelUp));
+    m_buyButton = addButton(*purchase, "item/newitem/new_menu_144.png", "item/newitem/new_menu_145.png",
+                            layout::kPurchaseButton, std::move(handlers.buy));
+    setShown(m_levelUpButton, false);
+    setShown(m_buyButton, false);
+
+    for (int label = 0; label < kShopItemCount; ++label) {
+        const ShopPoint at = layout::iconLabelPosition(iconLabelSlot(label));
+        m_iconLabels[label] = addLabel(parent, at.x, at.y, engine::kWhite);
+        drawItemIconText(label);
+    }
+    m_name = addLabel(parent, layout::kItemName.x, layout::kItemName.y, engine::kWhite);
+    m_lines[0] =
+        addLabel(parent, layout::kDescriptionLine0.x, layout::kDescriptionLine0.y, kDescriptionColor);
+    m_lines[1] =
+        addLabel(parent, layout::kDescriptionLine1.x, layout::kDescriptionLine1.y, kDescriptionColor);
+    m_price = addLabel(parent, layout::kPrice.x, layout::kPrice.y, engine::kWhite);
+
+    for (int lock = 0; lock < kLockCount; ++lock) {
+        m_locks[lock] = addSprite(parent, "item/newitem/lock-icon.png", layout::lockPosition(lock));
+        m_locks[lock]->setVisible(false);
+    }
+}
+
+void ItemShopView::drawItemIconText(int label) {
+    const std::optional<std::string> text = iconLabelText(label);
+    m_iconLabels[label]->setVisible(text.has_value());
+    if (text) m_iconLabels[label]->setString(*text);
+}
+
+void ItemShopView::drawCursor(int item) {
+    const CursorView view = cursorView(item);
+    m_price->setString(view.price);
+    place(*m_cursor, layout::cursorPosition(shopItem(item).slot));
+    restorePurchaseButton(item);
+    m_coinIcon->setVisible(true);
+    m_name->setString(m_texts.text(view.nameKey.c_str()));
+    m_lines[0]->setString(m_texts.text(view.line0Key.c_str()));
+    m_lines[1]->setString(m_texts.text(view.line1Key.c_str()));
+}
+
+void ItemShopView::setLockShown(int lock, bool shown) { m_locks[lock]->setVisible(shown); }
+
+void ItemShopView::enableIcons(bool enabled) {
+    for (engine::MenuItemImage* icon : m_icons) icon->setEnabled(enabled);
+}
+
+void ItemShopView::enableStart(bool enabled) { m_startButton->setEnabled(enabled); }
+
+void ItemShopView::disablePurchaseButtons() {
+    m_levelUpButton->setEnabled(false);
+    m_buyButton->setEnabled(false);
+}
+
+void ItemShopView::restorePurchaseButton(int item) {
+    const CursorView view = cursorView(item);
+    setShown(m_levelUpButton, view.levelUpButton);
+    setShown(m_buyButton, view.buyButton);
+}

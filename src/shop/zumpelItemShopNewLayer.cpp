@@ -1,0 +1,117 @@
+#include "shop/zumpelItemShopNewLayer.h"
+
+#include "engine/file_utils.h"
+#include "host/request.h"
+#include "screens/screen_flow_rules.h"
+#include "screens/screen_ids.h"
+#include "shop/stored_values.h"
+#include "state/globals.h"
+
+std::unique_ptr<zumpelItemShopNewLayer> zumpelItemShopNewLayer::create() {
+    auto layer = std::make_unique<zumpelItemShopNewLayer>();
+    layer->init();
+    return layer;
+}
+
+zumpelItemShopNewLayer::zumpelItemShopNewLayer() : ScreenLayer("zumpelItemShopNewLayer") {}
+
+void zumpelItemShopNewLayer::init() {
+    setTouchEnabled(false);
+    setContentSize({480, 800});
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+    m_view.emplace(*this, m_catalogue.section("new_item_shop"),
+                   ItemShopView::Handlers{
+                       [this](int item) { itecIconTouch(item); },
+                       [this] { itemBuyBtn_01(); },
+                       [this] { itemBuyBtn_02(); },
+                       [this] { itemStart(); },
+                   });
+
+    checkSinario();
+    for (int lock = 0; lock < kLockCount; ++lock) m_view->setLockShown(lock, !isLockOpen(lock));
+
+    m_statusBar = addChild(zumpelNewBgLayer::create());
+    m_statusBar->setContentSize({480, 800});
+    m_statusBar->setTouchEnabled(true);
+    m_statusBar->setVisible(true);
+    drawCursor();
+    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
+        enableButtons(enabled);
+        m_statusBar->enableTouches(enabled);
+    });
+    m_bItemShopGoldShop = false;
+    schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });
+}
+
+void zumpelItemShopNewLayer::itecIconTouch(int item) {
+    if (item < 0 || item >= kInertItem) return;
+    m_cursor = item;
+    drawCursor();
+}
+
+void zumpelItemShopNewLayer::itemBuyBtn_01() {
+    if (m_cursor > kAllKindsItem) return;
+    // The all-kinds level-up changes every kind's label.
+    afterPurchase(buyLevelUp(m_cursor), m_cursor == kAllKindsItem ? -1 : shopItem(m_cursor).pieceKind);
+}
+
+void zumpelItemShopNewLayer::itemBuyBtn_02() {
+    if (m_cursor < kConsumable1Item) return;
+    afterPurchase(buyItem(m_cursor), m_cursor);
+}
+
+void zumpelItemShopNewLayer::afterPurchase(BuyResult result, int label) {
+    switch (result) {
+        case BuyResult::kNothing:
+        case BuyResult::kHeartsRequested:
+            return;
+        case BuyResult::kNotEnoughCoins:
+            host::send(host::kDoNoGoldItem, 0);
+            return;
+        case BuyResult::kFull:
+            host::send(host::kDoNotBuyItem, 0);
+            return;
+        case BuyResult::kBought:
+            break;
+    }
+    if (label >= 0) {
+        drawItemIconText(label);
+    } else {
+        for (int kind = 0; kind < kPieceKindCount; ++kind) drawItemIconText(kind);
+    }
+    m_statusBar->drawMyMoneyNum();
+    drawCursor();
+}
+
+void zumpelItemShopNewLayer::itemStart() {
+    if (!startWithHeart()) host::send(host::kDoNoHeart, 0);
+}
+
+void zumpelItemShopNewLayer::drawItemIconText(int label) { m_view->drawItemIconText(label); }
+
+void zumpelItemShopNewLayer::drawCursor() { m_view->drawCursor(m_cursor); }
+
+void zumpelItemShopNewLayer::checkSinario() { ::checkSinario(); }
+
+void zumpelItemShopNewLayer::refrashBg() { m_statusBar->bgRefrash(); }
+
+void zumpelItemShopNewLayer::enableButtons(bool enabled) {
+    m_view->enableIcons(enabled);
+    m_view->enableStart(enabled);
+    if (enabled) {
+        m_view->restorePurchaseButton(m_cursor);
+    } else {
+        m_view->disablePurchaseButtons();
+    }
+}
+
+void zumpelItemShopNewLayer::itemShopTimer(float) {
+    if (m_bItemShopGoldShop) {
+        m_nPreFlag = m_nGameFlag;
+        requestScreen(kScreenCoinShop);
+        m_bItemShopGoldShop = false;
+        return;
+    }
+    drawItemIconText(kHeartsItem);
+    m_trophyPopup->tick();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Screen 4, the item shop before every game: permanent level-ups of the
+// piece kinds, the two consumable items and hearts for coins; its start
+// button has the status bar spend a heart and open the game.
+
+#include <memory>
+#include <optional>
+
+#include "screens/screen_layer.h"
+#include "screens/zumpelNewBgLayer.h"
+#include "shop/item_shop_view.h"
+#include "state/catalogue.h"
+#include "trophy/trophy_popup_host.h"
+
+class zumpelItemShopNewLayer : public ScreenLayer {
+public:
+    static std::unique_ptr<zumpelItemShopNewLayer> create();
+    zumpelItemShopNewLayer();
+
+    // The icon of an item (itecIconTouch_00 .. _11): the cursor moves there;
+    // the inert icon 11 does nothing.
+    virtual void itecIconTouch(int item);
+    virtual void itemBuyBtn_01();
+    virtual void itemBuyBtn_02();
+    virtual void itemStart();
+
+    void drawItemIconText(int label);
+    void drawCursor();
+    void checkSinario();
+    void refrashBg() override;
+    void itemShopTimer(float dt);
+
+    int cursor() const { return m_cursor; }
+
+private:
+    void init();
+    void afterPurchase(BuyResult result, int label);
+    void enableButtons(bool enabled);
+
+    TextCatalogue m_catalogue;
+    std::optional<ItemShopView> m_view;
+    zumpelNewBgLayer* m_statusBar = nullptr;
+    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+    int m_cursor = kFirstCursorItem;
+};

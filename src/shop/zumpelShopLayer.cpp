@@ -1,0 +1,251 @@
+#include "shop/zumpelShopLayer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "host/request.h"
+#include "screens/heart_rules.h"
+#include "shop/stored_values.h"
+#include "state/globals.h"
+
+namespace {
+
+constexpr float kTextSize = 18;
+constexpr float kPriceTextSize = 15;
+constexpr engine::Color3B kPriceColor{125, 70, 10};
+
+constexpr const char* kShopPictures[3] = {"game/shop_01.png", "game/shop_02.png", "game/shop_03.png"};
+constexpr const char* kLevelBadges[2] = {"shop/new_upgrade_002.png", "shop/new_upgrade_000.png"};
+constexpr const char* kPackImages[kCoinPackCount] = {
+    "shop/new/new_shop_000.png", "shop/new/new_shop_001.png", "shop/new/new_shop_002.png",
+    "shop/new/new_shop_003.png", "shop/new/new_shop_004.png", "shop/new/new_shop_005.png",
+};
+// "upgrade0" .. "upgrade5"
+constexpr float kUpgradeTextY[6] = {212, 227, 199, 217, 177, 137};
+
+// What the upgrade page shows at each shop level.
+struct UpgradeLevel {
+    int badge;  // index into kLevelBadges, -1 none
+    std::vector<int> texts;
+    bool canUpgrade;  // upgrade button and price tag
+};
+const UpgradeLevel kUpgradeLevels[3] = {
+    {-1, {0}, true},
+    {0, {1, 2}, true},
+    {1, {3, 4, 5}, false},
+};
+
+float packX(int pack) { return 101.0f + 139.0f * static_cast<float>(pack % 3); }
+float packRowY(int pack) { return -194.0f * static_cast<float>(pack / 3); }
+
+void setShown(engine::MenuItemImage* button, bool shown) {
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}
+
+}  // namespace
+
+std::unique_ptr<zumpelShopLayer> zumpelShopLayer::create() {
+    auto layer = std::make_unique<zumpelShopLayer>();
+    layer->init();
+    return layer;
+}
+
+zumpelShopLayer::zumpelShopLayer() : ScreenLayer("zumpelShopLayer") {}
+
+engine::Label* zumpelShopLayer::addLabel(const std::string& text, float x, float y, float size,
+                                         engine::Color3B color) {
+    engine::Label* label = addChild(engine::Label::create(text, "", size));
+    label->setPosition(x, y);
+    label->setColor(color);
+    return label;
+}
+
+void zumpelShopLayer::init() {
+    setTouchEnabled(false);
+    setContentSize({480, 800});
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+    // A popup still pending from the screen left is dropped.
+    m_bTrophyPopupVisible = false;
+
+    const auto sprite = [this](const char* image, float x, float y) {
+        engine::Sprite* s = addChild(engine::Sprite::create(image));
+        s->setPosition(x, y);
+        return s;
+    };
+    sprite("main/newmain/new_menu_060.png", 240, 400);
+    m_coinFrame = sprite("shop/new/new_shop_008.png", 240, 327);
+    m_upgradeFrame = sprite("shop/new/new_shop_007.png", 240, 327);
+    for (int level = 0; level < 3; ++level) m_shopPictures[level] = sprite(kShopPictures[level], 240, 357);
+    for (int badge = 0; badge < 2; ++badge) m_levelBadges[badge] = sprite(kLevelBadges[badge], 140, 397);
+
+    const auto button = [](engine::Menu* menu, const char* normal, const char* pressed, float x, float y,
+                           std::function<void()> handler) {
+        engine::MenuItemImage* item = menu->addItem(engine::MenuItemImage::create(
+            normal, pressed, [handler = std::move(handler)](engine::MenuItemImage*) { handler(); }));
+        item->setPosition(x, y);
+        return item;
+    };
+    engine::Menu* tabs = addChild(engine::Menu::create());
+    tabs->setPosition(0, 0);
+    m_upgradeTab = button(tabs, "shop/upgrade_btn_01.png", "shop/upgrade_btn_02.png", 340, 477,
+                          [this] { shopUpgradeBgBtn(); });
+    m_coinTab =
+        button(tabs, "shop/coin_btn_01.png", "shop/coin_btn_02.png", 140, 477, [this] { shopCoinBgBtn(); });
+
+    using Handler = void (zumpelShopLayer::*)();
+    constexpr Handler kPackHandlers[kCoinPackCount] = {
+        &zumpelShopLayer::shopCoin100Btn,  &zumpelShopLayer::shopCoin550Btn,
+        &zumpelShopLayer::shopCoin1200Btn, &zumpelShopLayer::shopCoin3000Btn,
+        &zumpelShopLayer::shopCoin8000Btn, &zumpelShopLayer::shopCoinHpBtn,
+    };
+    engine::Menu* buttons = addChild(engine::Menu::create());
+    buttons->setPosition(0, 0);
+    for (int pack = 0; pack < kCoinPackCount; ++pack) {
+        const Handler handler = kPackHandlers[pack];
+        m_packs[pack] = button(buttons, kPackImages[pack], kPackImages[pack], packX(pack),
+                               398 + packRowY(pack), [this, handler] { (this->*handler)(); });
+    }
+    m_upgradeButton = button(buttons, "shop/upgrade_ok_btn_1.png", "shop/upgrade_ok_btn_2.png", 240, 153,
+                             [this] { shopUpgradeBtn(); });
+    m_upgradeButton->setScale(0.8f);
+
+    m_priceTag = sprite("item/item_coin_bg_03.png", 354, 462);
+    m_priceLabel = addLabel("", 367, 461, kPriceTextSize, kPriceColor);
+
+    const TextCatalogue::Section coins = m_catalogue.section("shopcoin");
+    for (int pack = 0; pack < kCoinPackCount; ++pack) {
+        const std::string key = "coin" + std::to_string(pack);
+        m_packLabels[pack] =
+            addLabel(coins.text(key.c_str()), packX(pack), 344 + packRowY(pack), kTextSize, engine::kWhite);
+    }
+    const TextCatalogue::Section upgrades = m_catalogue.section("shopupgrade");
+    for (int text = 0; text < 6; ++text) {
+        const std::string key = "upgrade" + std::to_string(text);
+        m_upgradeTexts[text] =
+            addLabel(upgrades.text(key.c_str()), 240, kUpgradeTextY[text], kTextSize, engine::kBlack);
+    }
+    setShopVisible(kCoinPage);
+
+    m_bottom = addChild(zumpelBottomLayer::create());
+    m_bottom->setContentSize({480, 800});
+    m_bottom->setTouchEnabled(true);
+    m_statusBar = addChild(zumpelNewBgLayer::create());
+    m_statusBar->setContentSize({480, 800});
+    m_statusBar->setTouchEnabled(true);
+    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
+        if (enabled) {
+            setShopVisible(m_page);
+        } else {
+            disableButtons();
+        }
+        m_bottom->enableTouches(enabled);
+        m_statusBar->enableTouches(enabled);
+    });
+    m_bItemShopGoldShop = false;
+    schedule("shopTimer", 0.1f, [this](float dt) { shopTimer(dt); });
+}
+
+void zumpelShopLayer::requestPack(int pack) {
+    m_nGoldPurchaseNum = pack;
+    host::send(host::kDoGoldPurchase, pack);
+}
+
+void zumpelShopLayer::shopCoin100Btn() { requestPack(0); }
+void zumpelShopLayer::shopCoin550Btn() { requestPack(1); }
+void zumpelShopLayer::shopCoin1200Btn() { requestPack(2); }
+void zumpelShopLayer::shopCoin3000Btn() { requestPack(3); }
+void zumpelShopLayer::shopCoin8000Btn() { requestPack(4); }
+void zumpelShopLayer::shopCoinHpBtn() { requestPack(5); }
+
+void zumpelShopLayer::shopCoinBgBtn() { setShopVisible(kCoinPage); }
+void zumpelShopLayer::shopUpgradeBgBtn() { setShopVisible(kUpgradePage); }
+
+void zumpelShopLayer::shopUpgradeBtn() {
+    switch (payShopUpgrade()) {
+        case UpgradePayment::kAtMaximum:
+            break;
+        case UpgradePayment::kNotEnoughCoins:
+            host::send(host::kDoNoUpgradeGold, 0);
+            break;
+        case UpgradePayment::kPaid:
+            m_statusBar->drawMyMoneyNum();
+            break;
+    }
+}
+
+void zumpelShopLayer::shopUpgradeOk() {
+    if (applyShopUpgrade()) setShopVisible(kUpgradePage);
+}
+
+void zumpelShopLayer::shopGoldPurchaseOk() {
+    const int code = m_nGoldPurchaseNum;
+    if (settleCoinPurchase() == CoinPurchase::kUnknownCode) {
+        engine::log("coin shop: purchase code %d is no coin pack; nothing credited", code);
+        return;
+    }
+    m_statusBar->drawMyMoneyNum();
+}
+
+void zumpelShopLayer::disableButtons() {
+    m_upgradeTab->setEnabled(false);
+    m_coinTab->setEnabled(false);
+    for (engine::MenuItemImage* pack : m_packs) pack->setEnabled(false);
+    m_upgradeButton->setEnabled(false);
+}
+
+void zumpelShopLayer::setShopVisible(int page) {
+    m_page = page == kUpgradePage ? kUpgradePage : kCoinPage;
+    m_coinFrame->setVisible(false);
+    m_upgradeFrame->setVisible(false);
+    for (engine::MenuItemImage* pack : m_packs) setShown(pack, false);
+    for (engine::Label* label : m_packLabels) label->setVisible(false);
+    for (engine::Sprite* picture : m_shopPictures) picture->setVisible(false);
+    for (engine::Sprite* badge : m_levelBadges) badge->setVisible(false);
+    for (engine::Label* text : m_upgradeTexts) text->setVisible(false);
+    setShown(m_upgradeButton, false);
+    m_priceTag->setVisible(false);
+    m_priceLabel->setVisible(false);
+
+    const bool coins = m_page == kCoinPage;
+    setShown(m_upgradeTab, coins);
+    setShown(m_coinTab, !coins);
+    if (coins) {
+        m_coinFrame->setVisible(true);
+        for (engine::MenuItemImage* pack : m_packs) setShown(pack, true);
+        for (engine::Label* label : m_packLabels) label->setVisible(true);
+        return;
+    }
+    m_upgradeFrame->setVisible(true);
+    const int level = shownShopLevel();
+    const UpgradeLevel& shown = kUpgradeLevels[level];
+    m_shopPictures[level]->setVisible(true);
+    if (shown.badge >= 0) m_levelBadges[shown.badge]->setVisible(true);
+    for (int text : shown.texts) m_upgradeTexts[text]->setVisible(true);
+    if (shown.canUpgrade) {
+        setShown(m_upgradeButton, true);
+        m_priceTag->setVisible(true);
+        m_priceLabel->setString(std::to_string(upgradePrice(level)));
+        m_priceLabel->setVisible(true);
+    }
+}
+
+void zumpelShopLayer::shopTimer(float) {
+    if (m_bItemShopGoldShop) {
+        m_bNoGoldUpgrade = true;
+        m_bItemShopGoldShop = false;
+        return;
+    }
+    if (m_trophyPopup->tick()) return;
+    // Five hearts (code 6) are left to the status bar, which charges 100
+    // coins for them on every screen.
+    if (m_bGoldPurchaseOk && m_nGoldPurchaseNum != kHeartPurchaseCode) shopGoldPurchaseOk();
+    if (m_bShopUpgrade) shopUpgradeOk();
+    if (m_bNoGoldUpgrade) {
+        m_bNoGoldUpgrade = false;
+        setShopVisible(kCoinPage);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Screen 5, the coin shop: the coin page sells coin packs through the host,
+// the upgrade page spends coins on the two shop upgrades that lengthen every
+// game. Purchases are settled by the 0.1 s timer, one branch per tick.
+
+#include <array>
+#include <memory>
+
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "screens/screen_layer.h"
+#include "screens/zumpelBottomLayer.h"
+#include "screens/zumpelNewBgLayer.h"
+#include "shop/coin_shop_rules.h"
+#include "state/catalogue.h"
+#include "trophy/trophy_popup_host.h"
+
+class zumpelShopLayer : public ScreenLayer {
+public:
+    static constexpr int kCoinPage = 0;
+    static constexpr int kUpgradePage = 1;
+
+    static std::unique_ptr<zumpelShopLayer> create();
+    zumpelShopLayer();
+
+    // Pack buttons 0..5; the number in a name is not what the pack credits.
+    virtual void shopCoin100Btn();
+    virtual void shopCoin550Btn();
+    virtual void shopCoin1200Btn();
+    virtual void shopCoin3000Btn();
+    virtual void shopCoin8000Btn();
+    virtual void shopCoinHpBtn();
+    virtual void shopCoinBgBtn();
+    virtual void shopUpgradeBgBtn();
+    virtual void shopUpgradeBtn();
+
+    void shopUpgradeOk();
+    void shopGoldPurchaseOk();
+    // Shows page 0 (coins) or 1 (upgrades) and makes it the current page.
+    void setShopVisible(int page);
+    void shopTimer(float dt);
+
+    int page() const { return m_page; }
+
+private:
+    void init();
+    void requestPack(int pack);
+    void disableButtons();
+    engine::Label* addLabel(const std::string& text, float x, float y, float size, engine::Color3B color);
+
+    TextCatalogue m_catalogue;
+    int m_page = kCoinPage;
+
+    engine::MenuItemImage* m_upgradeTab = nullptr;
+    engine::MenuItemImage* m_coinTab = nullptr;
+    engine::Sprite* m_coinFrame = nullptr;
+    engine::Sprite* m_upgradeFrame = nullptr;
+    std::array<engine::MenuItemImage*, kCoinPackCount> m_packs{};
+    std::array<engine::Label*, kCoinPackCount> m_packLabels{};
+    std::array<engine::Sprite*, 3> m_shopPictures{};
+    std::array<engine::Sprite*, 2> m_levelBadges{};  // level 1, level 2
+    std::array<engine::Label*, 6> m_upgradeTexts{};
+    engine::MenuItemImage* m_upgradeButton = nullptr;
+    engine::Sprite* m_priceTag = nullptr;
+    engine::Label* m_priceLabel = nullptr;
+
+    zumpelBottomLayer* m_bottom = nullptr;
+    zumpelNewBgLayer* m_statusBar = nullptr;
+    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+};
