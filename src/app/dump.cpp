@@ -1,0 +1,101 @@
+#include "app/dump.h"
+
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "state/globals.h"
+#include "state/globals_json.h"
+
+namespace app {
+
+namespace {
+
+BoardDumpSource g_boardSource;
+
+struct WorldLook {
+    float scale = 1;
+    int opacity = 255;
+};
+
+WorldLook worldLook(const engine::Node& node) {
+    WorldLook look;
+    float opacity = 1;
+    for (const engine::Node* n = &node; n != nullptr; n = n->parent()) {
+        look.scale *= n->scaleX();
+        opacity *= n->opacity() / 255.0f;
+    }
+    look.opacity = static_cast<int>(opacity * 255.0f + 0.5f);
+    return look;
+}
+
+engine::Vec2 worldPosition(const engine::Node& node) {
+    const engine::Node* parent = node.parent();
+    return parent != nullptr ? parent->convertToWorldSpace(node.position()) : node.position();
+}
+
+// Visible down to the root: an invisible ancestor hides the node.
+bool shown(const engine::Node& node) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->parent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& labels, nlohmann::json& items) {
+    root.visitTree([&](const engine::Node& node) {
+        if (!shown(node)) return;
+        const engine::Vec2 at = worldPosition(node);
+        const WorldLook look = worldLook(node);
+        if (const auto* item = dynamic_cast<const engine::MenuItemImage*>(&node)) {
+            items.push_back({{"image", item->shownImage()},
+                             {"enabled", item->isEnabled()},
+                             {"x", at.x},
+                             {"y", at.y}});
+        } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+            // A menu item's own pictures are reported with the item.
+            if (dynamic_cast<const engine::MenuItemImage*>(node.parent()) != nullptr) return;
+            const engine::Rect r = sprite->textureRect();
+            sprites.push_back({{"image", sprite->texturePath()},
+                               {"rect", {r.x, r.y, r.width, r.height}},
+                               {"x", at.x},
+                               {"y", at.y},
+                               {"scale", look.scale},
+                               {"opacity", look.opacity}});
+        } else if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+            const engine::Color3B c = label->color();
+            labels.push_back({{"text", label->string()},
+                              {"x", at.x},
+                              {"y", at.y},
+                              {"size", label->fontSize()},
+                              {"color", {c.r, c.g, c.b}},
+                              {"opacity", look.opacity}});
+        }
+    });
+}
+
+}  // namespace
+
+void setBoardDumpSource(BoardDumpSource source) { g_boardSource = std::move(source); }
+
+nlohmann::json dumpNodes() {
+    nlohmann::json sprites = nlohmann::json::array();
+    nlohmann::json labels = nlohmann::json::array();
+    nlohmann::json items = nlohmann::json::array();
+    engine::Director& director = engine::Director::shared();
+    if (director.runningScene() != nullptr) collect(*director.runningScene(), sprites, labels, items);
+    collect(*director.overlay(), sprites, labels, items);
+    return {{"sprites", sprites}, {"labels", labels}, {"items", items}};
+}
+
+nlohmann::json makeDump(const DumpParts& parts, int wallClock, nlohmann::json requests) {
+    nlohmann::json out = globalsToJson();
+    out["screen"] = m_nGameFlag;
+    out["clock"] = wallClock;
+    out["requests"] = std::move(requests);
+    if (parts.nodes) out.update(dumpNodes());
+    if (parts.board) out["board"] = g_boardSource ? g_boardSource() : nlohmann::json(nullptr);
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "app/game_app.h"
+
+#include "app/launch_state.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "host/callbacks.h"
+#include "screens/zumpelMainLayer.h"
+#include "state/save_files.h"
+
+namespace app {
+
+namespace {
+
+constexpr engine::Size kDesignSize{480, 800};
+
+}  // namespace
+
+GameApp::GameApp(engine::GraphicsBackend& backend) : m_backend(backend) {}
+
+GameApp::~GameApp() {
+    flushSaveFiles();
+    engine::Director::shared().reset();
+    host::setExitHandler(nullptr);
+    engine::AudioEngine::shared().end();
+}
+
+void GameApp::launch() {
+    engine::Director& director = engine::Director::shared();
+    director.setBackend(&m_backend);
+    director.setDesignResolution(kDesignSize);
+    // Call-backs from the host arrive on any thread; the frame runs them.
+    director.setFrameStartHook([] { host::drainHostCallbacks(); });
+    host::setExitHandler([] { engine::Director::shared().end(); });
+
+    setSaveFileLog([](const std::string& line) { engine::log("%s", line.c_str()); });
+    setSaveDirectory(engine::FileUtils::shared().writablePath());
+    launchGameState();
+
+    auto scene = engine::Scene::create();
+    scene->addChild(zumpelMainLayer::create());
+    director.runWithScene(std::move(scene));
+}
+
+void GameApp::frame(float dt) {
+    if (m_background) return;
+    engine::Director::shared().stepFrame(dt);
+}
+
+void GameApp::enterBackground() {
+    if (m_background) return;
+    m_background = true;
+    engine::Director::shared().pause();
+    engine::AudioEngine::shared().pauseBackgroundMusic();
+    // Every file is already current; make sure the writes have landed.
+    flushSaveFiles();
+}
+
+void GameApp::enterForeground() {
+    if (!m_background) return;
+    m_background = false;
+    engine::Director::shared().resume();
+    engine::AudioEngine::shared().resumeBackgroundMusic();
+}
+
+bool GameApp::hasEnded() const { return engine::Director::shared().hasEnded(); }
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The headless mode: no window, a fixed 60 frames per second of virtual
+// time run as fast as the CPU allows, a virtual wall clock, and a script of
+// commands (see README) read and checked before the first frame.
+
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+struct HeadlessOptions {
+    std::string dataDirectory;   // where the save files live
+    std::string assetDirectory;  // empty = beside the executable
+    long long clockStart = 0;    // the wall-clock second at launch
+};
+
+// Exit codes of a run.
+inline constexpr int kRunOk = 0;
+inline constexpr int kRunFailed = 1;      // an expect failed or a command could not be done
+inline constexpr int kRunBadScript = 2;   // the script did not parse; nothing ran
+
+// Runs a script; JSON lines go to `out`, messages to `err`.
+int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err);
+
+}  // namespace app
