@@ -12,8 +12,9 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "play/board/board_events.h"
-#include "play/board/layer/board_guests.h"
 #include "play/board/puzzle_board.h"
+
+class GuestRules;
 
 class zumpelPuzzleRankLayer : public engine::Layer, public PuzzleBoard, private BoardEvents {
 public:
@@ -24,8 +25,11 @@ public:
     // ---- Board pictures (src/play/board/layer/) ----
 
     // The customers that cleared pieces fly to; not owned, nullptr for none.
-    void setGuests(BoardGuests* guests) { m_guests = guests; }
+    void setGuests(GuestRules* guests) { m_guests = guests; }
 
+    // Game setup: the board's per-game state, the shared per-game globals,
+    // then both boards dealt.
+    void setPuzzleDefault();
     // Every piece picture hidden, then each play cell's piece shown.
     void setPuzzleVisible();
     // Drop-in of a new board: every piece 800 points above its cell and
@@ -41,6 +45,18 @@ public:
     // End of the neighbour's move: every piece back on its cell.
     void processNodeCheck2(engine::Node* node, void* data);
 
+    // The rules of the same names, then the pictures brought in line.
+    void startPuzzleCheck();
+    void clearingTick();
+    void processRefilPuzze();
+    bool bonusPuzzleCheck();
+    // Double time doubles (or halves) every play and feed level value.
+    void startDoubleTime() override;
+    void endDoubleTime();
+    // Every play cell's level number drawn from its level value, whatever
+    // the cell shows (the game timer does this on every tick).
+    void drawLevelNumbers();
+
     void syncBoardSprites();
 
     void onTouchesBegan(const engine::Touches& touches) override;
@@ -54,10 +70,21 @@ private:
     struct ShownCell {
         int image = -1;
         int effect = 0;
+        int level = 0;  // level value drawn, 0 = number hidden
+    };
+
+    // A level number: badge, plus sign and two digits.
+    struct LevelSprites {
+        engine::Sprite* badge = nullptr;
+        engine::Sprite* plus = nullptr;
+        engine::Sprite* digits[2] = {};
     };
 
     void init();
     void createBoardSprites();
+    LevelSprites createLevelSprites();
+    // Drawn from `level` at the piece centre, or hidden for 0.
+    static void drawLevelNumber(const LevelSprites& sprites, int level, engine::Vec2 centre);
     void placePiecesOnCells();
     void animateMove(const MoveProposal& move);
     engine::Vec2 touchPoint(const engine::Touches& touches) const;
@@ -65,6 +92,8 @@ private:
     // BoardEvents: the board's side effects on the rest of the game.
     int guestTypeNum(int code) override;
     void processGuestOk(int code, int count) override;
+    void addKindScore(int code, int count) override;
+    void addPieceScore(int cell) override;
     void processTrophyPlayConditionPlus(int trophy) override;
     void processTrophyPlayCheck() override;
     void zumpelSaveTrophyWrite() override;
@@ -73,13 +102,15 @@ private:
     engine::Sprite* m_pieceSprites[kBoardCells] = {};
     engine::Sprite* m_effectSprites[kBoardCells][3] = {};
     engine::Sprite* m_feedSprites[kBoardCells] = {};
+    LevelSprites m_levelSprites[kBoardCells];
+    LevelSprites m_feedLevelSprites[kBoardCells];
     engine::Node* m_blastVeil = nullptr;
     engine::Sprite* m_columnBlastImage = nullptr;
     engine::Sprite* m_rowBlastImage = nullptr;
 
     ShownCell m_shownPlay[kBoardCells];
-    int m_shownFeed[kBoardCells];
+    ShownCell m_shownFeed[kBoardCells];
     int m_shownBlast = 0;
 
-    BoardGuests* m_guests = nullptr;
+    GuestRules* m_guests = nullptr;
 };

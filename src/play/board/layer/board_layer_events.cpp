@@ -1,8 +1,11 @@
 // What the board's rules set off elsewhere: customers, trophies and sound.
 
+#include "customers/guest_rules.h"
 #include "engine/actions.h"
+#include "play/score_rules.h"
 #include "play/zumpelPuzzleRankLayer.h"
 #include "sound/sound.h"
+#include "state/globals.h"
 #include "state/save_files.h"
 #include "state/tables.h"
 #include "trophy/trophy_rules.h"
@@ -18,6 +21,14 @@ int zumpelPuzzleRankLayer::guestTypeNum(int code) { return m_guests ? m_guests->
 
 void zumpelPuzzleRankLayer::processGuestOk(int code, int count) {
     if (m_guests) m_guests->processGuestOk(code, count);
+}
+
+void zumpelPuzzleRankLayer::addKindScore(int code, int count) {
+    m_nNowScore += kindScore(m_PuzzleBoard, code, count);
+}
+
+void zumpelPuzzleRankLayer::addPieceScore(int cell) {
+    m_nNowScore += pieceScore(m_PuzzleBoard[cell].m_nLvNum, m_nComboCount, m_bDoubleTime);
 }
 
 void zumpelPuzzleRankLayer::drawBlockFlay(int slot, int cell, int code) {

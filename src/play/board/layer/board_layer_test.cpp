@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "customers/guest_rules.h"
 #include "engine/testing/fake_backend.h"
 #include "play/zumpelPuzzleRankLayer.h"
 #include "state/globals.h"
@@ -15,14 +16,6 @@ using engine::Vec2;
 // Moving cell 9 (a 4) up into cell 2 makes 4 4 4 in row 0.
 constexpr const char* kOneMove = "4410101 2343232 0101010 2323232 0101010 2323232";
 
-struct FakeGuests : BoardGuests {
-    int guestTypeNum(int code) override { return code == 4 ? 0 : -1; }
-    int guestXPosition(int) override { return 300; }
-    int guestYPosition(int) override { return 600; }
-    void processGuestOk(int code, int count) override { delivered += code == 4 ? count : 0; }
-    int delivered = 0;
-};
-
 class BoardLayerTest : public ::testing::Test, public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -31,6 +24,16 @@ protected:
         for (const char* image : m_szNewPuzzleName) backend.pictures[image] = {60, 60};
         auto created = zumpelPuzzleRankLayer::create();
         layer = scene().addChild(std::move(created));
+        // One customer, waiting at x = 300 for pieces of code 4.
+        guestRankTable& guest = guests.m_GuestTable[0];
+        guest.m_nChar = 1;
+        guest.m_nOrderKind = 4;
+        guest.m_nOrderNum = 10;
+        guest.m_nStance = stance::kWaiting;
+        guest.m_nStartX = 0;
+        guest.m_nWalk = kGuestBaseX - 300;
+        guests.m_GuestTable[1].m_nOrderKind = 5;
+        guests.m_GuestTable[2].m_nOrderKind = 6;
         layer->setGuests(&guests);
         layer->resetPuzzleState();
         load(kOneMove);
@@ -80,7 +83,7 @@ protected:
         Director::shared().touchesEnded({engine::Touch{1, end, start, end}});
     }
 
-    FakeGuests guests;
+    GuestRules guests;
     zumpelPuzzleRankLayer* layer = nullptr;
 };
 
@@ -137,14 +140,13 @@ TEST_F(BoardLayerTest, ClearedPieceFliesToItsCustomerInFrontAndIsRemoved) {
     ASSERT_EQ(m_nGamePlayFlag, 2);
     const std::size_t before = layer->children().size();
     layer->clearingTick();
-    layer->syncBoardSprites();
-    EXPECT_EQ(guests.delivered, 3);
+    EXPECT_EQ(guests.m_GuestTable[0].m_nOrderNum, 7);
     ASSERT_EQ(layer->children().size(), before + 3);
     const engine::Node* flight = layer->children().back();
     EXPECT_EQ(flight->zOrder(), 10000);
     EXPECT_EQ(shownWithImage("effect/effect_02.png").size(), 3u);
     frames(18, 1.0f / 60);
-    EXPECT_EQ(flight->position(), (Vec2{300, 600}));
+    EXPECT_EQ(flight->position(), (Vec2{300, kGuestY}));
     frames(2, 1.0f / 60);
     EXPECT_EQ(layer->children().size(), before);
 }
@@ -156,8 +158,35 @@ TEST_F(BoardLayerTest, BombTouchShowsTheBlastVeilOnItsFirstTick) {
     EXPECT_EQ(m_nGamePlayFlag, 2);
     EXPECT_EQ(shownWithImage(m_szNewPuzzleName[kColumnBomb]).size(), 6u);
     layer->clearingTick();
-    layer->syncBoardSprites();
     EXPECT_EQ(shownWithImage("game/bomb/new_game_012.png").size(), 1u);
+}
+
+TEST_F(BoardLayerTest, ClearScoresTheKindAndThePieces) {
+    touch(9, 0, 9);
+    frames(7, 1.0f / 60);
+    for (int tick = 0; tick < 3; ++tick) layer->clearingTick();
+    // Three 4s of level 1 on the board: kind score 3 * (3 * 3 + 20), piece
+    // score 3 * 3 for the move's first group.
+    EXPECT_EQ(m_nNowScore, 87 + 9);
+    EXPECT_EQ(m_nGamePlayFlag, 3);
+}
+
+TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {
+    EXPECT_TRUE(shownWithImage("game/newgame/new_game_024.png").empty());
+    layer->m_PuzzleBoard[5].m_nLvNum = 12;
+    layer->setPuzzleVisible();
+    EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 1u);
+    const auto digits = shownWithImage("game/newgame/pimo_level_num.png");
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_EQ(digits[0]->textureRect().x, 7);
+    EXPECT_EQ(digits[1]->textureRect().x, 14);
+    EXPECT_EQ(digits[0]->position(),
+              (Vec2{static_cast<float>(cellCentreX(5) + 26), static_cast<float>(cellCentreY(5) - 26)}));
+
+    layer->startDoubleTime();
+    EXPECT_TRUE(m_bDoubleTime);
+    EXPECT_EQ(layer->m_PuzzleBoard[0].m_nLvNum, 2);
+    EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 42u);
 }
 
 TEST_F(BoardLayerTest, NewBoardDropsIn) {
