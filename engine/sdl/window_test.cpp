@@ -1,0 +1,151 @@
+#include "engine/sdl/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+
+namespace engine::sdl {
+namespace {
+
+class Recorder : public Layer {
+public:
+    explicit Recorder(std::vector<std::string>* log) : m_log(log) { setTouchEnabled(true); }
+    void onTouchesBegan(const Touches& t) override { record("began", t); }
+    void onTouchesMoved(const Touches& t) override { record("moved", t); }
+    void onTouchesEnded(const Touches& t) override { record("ended", t); }
+    void onTouchesCancelled(const Touches& t) override { record("cancelled", t); }
+    void onBackKey() override { m_log->push_back("back"); }
+
+private:
+    void record(const std::string& phase, const Touches& touches) {
+        const Vec2 p = touches.at(0).location;
+        m_log->push_back(phase + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                         std::to_string(static_cast<int>(p.y)));
+    }
+    std::vector<std::string>* m_log;
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+void pushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+void pushType(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+TEST(Window, WithoutADisplayOpenFailsWithAClearError) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    Window window;
+    EXPECT_FALSE(window.open("test"));
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_NE(window.error().find("no display"), std::string::npos) << window.error();
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+}
+
+// SDL's dummy video driver gives a real window and renderer without a display.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        Director::shared().reset();
+        ASSERT_TRUE(m_window.open("test")) << m_window.error();
+        Director::shared().setBackend(&m_window.backend());
+        auto scene = Scene::create();
+        scene->addChild(std::make_unique<Recorder>(&m_log));
+        Director::shared().runWithScene(std::move(scene));
+        WindowCallbacks callbacks;
+        callbacks.background = [this] { m_log.push_back("background"); };
+        callbacks.foreground = [this] { m_log.push_back("foreground"); };
+        callbacks.quit = [this] { m_log.push_back("quit"); };
+        callbacks.mute = [this] { m_log.push_back("mute"); };
+        callbacks.input = [this](const InputEvent& e) { m_inputs.push_back(e); };
+        m_window.setCallbacks(std::move(callbacks));
+        m_window.pumpEvents();
+        m_log.clear();
+    }
+    void TearDown() override {
+        Director::shared().reset();
+        Director::shared().setBackend(nullptr);
+    }
+
+    Window m_window;
+    std::vector<std::string> m_log;
+    std::vector<InputEvent> m_inputs;
+};
+
+TEST_F(WindowTest, MouseIsTouchZeroInDesignPoints) {
+    pushMouse(SDL_MOUSEMOTION, 10, 10);  // no button held: no touch
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 700);
+    pushMouse(SDL_MOUSEMOTION, 120, 650);
+    pushMouse(SDL_MOUSEBUTTONUP, 130, 600);
+    m_window.pumpEvents();
+    EXPECT_EQ(m_log, (std::vector<std::string>{"began 100,100", "moved 120,150", "ended 130,200"}));
+    ASSERT_EQ(m_inputs.size(), 3u);
+    EXPECT_EQ(m_inputs[2].kind, InputEvent::Kind::TouchEnded);
+    EXPECT_EQ(m_inputs[2].location, (Vec2{130, 200}));
+}
+
+TEST_F(WindowTest, KeysAndWindowStatesReachTheirCallbacks) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, 50, 50);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_m);
+    pushType(SDL_QUIT);
+    m_window.pumpEvents();
+    EXPECT_EQ(m_log, (std::vector<std::string>{"began 50,750", "cancelled 50,750", "background", "foreground",
+                                               "back", "back", "mute", "quit"}));
+}
+
+TEST_F(WindowTest, LostDeviceReloadsGraphicsAndFramesCanBeSaved) {
+    Director& director = Director::shared();
+    director.drawNow();
+    EXPECT_FALSE(director.needsRedraw());
+    pushType(SDL_RENDER_DEVICE_RESET);
+    m_window.pumpEvents();
+    EXPECT_TRUE(director.needsRedraw());
+    EXPECT_TRUE(director.drawIfNeeded());
+    const std::string shot = (std::filesystem::path(ZUMPEL_BINARY_DIR) / "engine_window_shot.png").string();
+    EXPECT_TRUE(m_window.backend().saveFrame(shot));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+}  // namespace engine::sdl
