@@ -54,7 +54,7 @@ public:
     void startDoubleTime() override;
     void endDoubleTime();
     // Every play cell's level number drawn from its level value, whatever
-    // the cell shows (the game timer does this on every tick).
+    // the cell holds (the game timer does this on every tick).
     void drawLevelNumbers();
 
     void syncBoardSprites();

@@ -115,12 +115,11 @@ void zumpelPuzzleRankLayer::drawLevelNumber(const LevelSprites& sprites, int lev
     sprites.plus->setPosition(badge.plusX, badge.plusY);
 }
 
+// The tick shows every play cell's number; the board hides a number again
+// whenever it next hides that cell's piece.
 void zumpelPuzzleRankLayer::drawLevelNumbers() {
-    for (int c = 0; c < kBoardCells; ++c) {
-        const int level = m_PuzzleBoard[c].m_nLvNum;
-        drawLevelNumber(m_levelSprites[c], level, cellCentre(c));
-        m_shownPlay[c].level = level;
-    }
+    for (CellView& view : m_playView) view.level = true;
+    syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::syncBoardSprites() {

@@ -189,6 +189,17 @@ TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {
     EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 42u);
 }
 
+TEST_F(BoardLayerTest, TickDrawsEveryNumberUntilThePieceIsNextHidden) {
+    layer->m_PuzzleBoard[0].m_nLvNum = 3;
+    layer->setPuzzleVisible();
+    touch(9, 0, 9);
+    frames(7, 1.0f / 60);
+    // Cell 0 is matched: piece and number hidden, until the tick draws the number.
+    EXPECT_TRUE(shownWithImage("game/newgame/new_game_024.png").empty());
+    layer->drawLevelNumbers();
+    EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 1u);
+}
+
 TEST_F(BoardLayerTest, NewBoardDropsIn) {
     layer->drawPuzzleSet();
     EXPECT_EQ(pieceAt(0), nullptr);
