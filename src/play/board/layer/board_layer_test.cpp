@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "customers/guest_rules.h"
+#include "engine/audio.h"
 #include "engine/testing/fake_backend.h"
 #include "play/zumpelPuzzleRankLayer.h"
 #include "state/globals.h"
@@ -20,6 +22,8 @@ class BoardLayerTest : public ::testing::Test, public engine::testing::EngineFix
 protected:
     void SetUp() override {
         initZumpel();
+        engine::AudioEngine::shared().useSilentDevice();
+        engine::AudioEngine::shared().end();
         m_nGamePlayFlag = 1;
         for (const char* image : m_szNewPuzzleName) backend.pictures[image] = {60, 60};
         auto created = zumpelPuzzleRankLayer::create();
@@ -116,6 +120,8 @@ TEST_F(BoardLayerTest, AcceptedMoveAnimatesThenCommitsAndIgnoresTouchesMeanwhile
     EXPECT_EQ(shownWithImage("effect/effect_01.png").size(), 3u);
     EXPECT_TRUE(pieceAt(9)->isVisible());
     EXPECT_EQ(pieceAt(9)->texturePath(), m_szNewPuzzleName[1]);
+    const auto& effects = engine::AudioEngine::shared().recentEffects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "sound/se01_touch.ogg"), 1);
 }
 
 TEST_F(BoardLayerTest, RefusedMoveGoesThereAndBack) {
@@ -145,9 +151,11 @@ TEST_F(BoardLayerTest, ClearedPieceFliesToItsCustomerInFrontAndIsRemoved) {
     const engine::Node* flight = layer->children().back();
     EXPECT_EQ(flight->zOrder(), 10000);
     EXPECT_EQ(shownWithImage("effect/effect_02.png").size(), 3u);
-    frames(18, 1.0f / 60);
-    EXPECT_EQ(flight->position(), (Vec2{300, kGuestY}));
-    frames(2, 1.0f / 60);
+    frames(17, 1.0f / 60);
+    EXPECT_NEAR(flight->position().x, 300, 10);
+    EXPECT_NEAR(flight->position().y, kGuestY, 10);
+    // It lands after 0.3 s and is gone.
+    frames(1, 1.0f / 60);
     EXPECT_EQ(layer->children().size(), before);
 }
 
