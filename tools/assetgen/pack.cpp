@@ -29,7 +29,11 @@ std::string copyInto(const fs::path& from, const fs::path& to) {
     return "";
 }
 
-std::string drawPicture(const ManifestEntry& entry, const fs::path& target) {
+std::string drawPicture(ManifestEntry entry, const fs::path& target, const std::string& sourceDir) {
+    // A picture drawn from a source file finds it below the sources directory.
+    if (auto src = entry.params.find("src"); src != entry.params.end()) {
+        src->second = (fs::path(sourceDir) / src->second).string();
+    }
     const StyleTable& styles = pictureStyles();
     auto style = styles.find(entry.style);
     if (!entry.hasSize()) return "a picture needs a size";
@@ -75,7 +79,7 @@ std::string buildAsset(const ManifestEntry& entry, const PackOptions& options) {
         fs::rename(tempName(target), target, ec);
         return ec ? "cannot rename into " + target.string() + ": " + ec.message() : "";
     }
-    return drawPicture(entry, target);
+    return drawPicture(entry, target, options.sourceDir);
 }
 
 std::vector<std::string> buildPack(const std::vector<ManifestEntry>& entries, const PackOptions& options) {

@@ -1,6 +1,8 @@
 // The seven piece kinds, told apart by shape as well as colour, and the two
 // bombs, whose arrows show the direction they clear.
 
+#include "art/pieces.h"
+
 #include <cmath>
 
 #include "art/styles.h"
@@ -97,11 +99,19 @@ void paintCandy(const Canvas& c, int shape, const Rgba& color, double cx, double
     cairo_fill(cr);
 }
 
+}  // namespace
+
+void paintPieceAt(const Canvas& c, int kind, double cx, double cy, double size) {
+    double s = size * 0.43;
+    paintCandy(c, kKinds[kind].shape, kKinds[kind].color, cx, cy - s * 0.05, s);
+}
+
+namespace {
+
 void drawPiece(const Canvas& c, const ManifestEntry& e) {
     int kind = static_cast<int>(e.number("kind", -1));
     if (kind < 0 || kind > 6) throw StyleError("piece needs kind=0..6");
-    double s = std::min(c.width(), c.height()) * 0.43;
-    paintCandy(c, kKinds[kind].shape, kKinds[kind].color, c.width() / 2.0, c.height() / 2.0 - s * 0.05, s);
+    paintPieceAt(c, kind, c.width() / 2.0, c.height() / 2.0, std::min(c.width(), c.height()));
 }
 
 // A double-headed arrow through (cx, cy); vertical or horizontal.

@@ -14,6 +14,9 @@ const StyleTable& pictureStyles() {
         registerSceneStyles(t);
         registerIconStyles(t);
         registerSvgStyles(t);
+        registerHudStyles(t);
+        registerShopStyles(t);
+        registerMissionStyles(t);
         return t;
     }();
     return table;

@@ -32,6 +32,9 @@ void registerTrophyStyles(StyleTable& table);
 void registerSceneStyles(StyleTable& table);
 void registerIconStyles(StyleTable& table);
 void registerSvgStyles(StyleTable& table);
+void registerHudStyles(StyleTable& table);
+void registerShopStyles(StyleTable& table);
+void registerMissionStyles(StyleTable& table);
 
 // The entry's parameter, or a StyleError naming it when it is missing.
 std::string requireParam(const ManifestEntry& entry, const std::string& key);

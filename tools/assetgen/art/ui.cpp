@@ -146,7 +146,7 @@ void drawPlate(const Canvas& c, const ManifestEntry& e) {
     Rgba textColor = colorParam(e, "textColor", palette::kWhite);
     t.fill = textColor;
     t.fillBottom = textColor.lighter(-0.05);
-    drawText(c, requireParam(e, "text"), t, w / 2, h / 2 - 1);
+    drawText(c, e.param("text"), t, w / 2, h / 2 - 1);
 }
 
 // A shop tab: rounded on top, flat below.
