@@ -40,11 +40,13 @@ private:
 
 using ActionPtr = std::unique_ptr<Action>;
 
-// Interval actions take `duration` seconds.
+// Interval actions take `duration` seconds, counted in whole ticks (ticks.h).
 ActionPtr moveTo(float duration, Vec2 position);
 ActionPtr moveBy(float duration, Vec2 delta);
 ActionPtr scaleTo(float duration, float scale);
 ActionPtr scaleTo(float duration, float scaleX, float scaleY);
+// fadeTo starts from the node's opacity; fadeIn always runs 0 to 255 and
+// fadeOut 255 to 0, whatever the opacity was.
 ActionPtr fadeTo(float duration, std::uint8_t opacity);
 ActionPtr fadeIn(float duration);
 ActionPtr fadeOut(float duration);

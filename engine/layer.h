@@ -39,7 +39,9 @@ private:
     bool m_modal = false;
 };
 
-// A layer filled with one colour, the size of the canvas unless given.
+// A layer filled with one colour, the size of the canvas unless given. The
+// colour's alpha applies to the fill alone (a clear colour layer does not
+// hide its children); the node's opacity multiplies the fill and the children.
 class LayerColor : public Layer {
 public:
     static std::unique_ptr<LayerColor> create(Color4B color);

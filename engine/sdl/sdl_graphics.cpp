@@ -57,8 +57,6 @@ void SdlGraphics::detach() {
     m_context->renderer = nullptr;
 }
 
-void SdlGraphics::setDefaultFont(const std::string& fullPath) { m_defaultFontPath = fullPath; }
-
 TTF_Font* SdlGraphics::defaultFont(int pointSize) {
     if (m_defaultFontPath.empty()) {
         std::vector<std::string> candidates{assetFullPath("fonts/GodoB.ttf")};

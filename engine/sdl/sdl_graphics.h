@@ -32,10 +32,6 @@ public:
                      bool flipX) override;
     void fillRect(Rect destination, Color4B color) override;
 
-    // The font used for labels without a font file; by default the game's
-    // font asset, then fonts of the system.
-    void setDefaultFont(const std::string& fullPath);
-
 protected:
     explicit SdlGraphics(Size canvas);
     // The renderer to draw with; detach() before destroying it.
@@ -53,7 +49,8 @@ private:
     Size m_canvas;
     std::shared_ptr<TextureContext> m_context;
     FontCache m_fonts;
-    // Chosen on first use, when the asset roots are known.
+    // Labels without a font file use the game's font asset, else a system
+    // font; chosen on first use, when the asset roots are known.
     std::string m_defaultFontPath;
     bool m_warnedNoFont = false;
 };
