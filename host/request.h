@@ -45,7 +45,12 @@ public:
 void setHost(std::unique_ptr<Host> host);
 Host* currentHost();
 
-// Sends a request to the current host. Engine thread only.
+// Also hands every request to a second host, after the current one; lets a
+// test watch the requests of a headless run arrive at a real host. Engine
+// thread, like setHost.
+void setRequestMirror(std::unique_ptr<Host> mirror);
+
+// Sends a request to the current host (and the mirror). Engine thread only.
 void send(const std::string& name, int arg = 0);
 
 }  // namespace host

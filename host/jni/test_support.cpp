@@ -6,9 +6,12 @@
 
 #include <atomic>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/headless_runner.h"
+#include "app/options.h"
 #include "host/callbacks.h"
 #include "host/jni/jni_host.h"
 #include "host/request.h"
@@ -18,6 +21,7 @@
 namespace {
 
 std::atomic<int> g_exitCount{0};
+std::string g_scriptOutput;
 
 std::string toString(JNIEnv* env, jstring text) {
     const char* chars = env->GetStringUTFChars(text, nullptr);
@@ -65,6 +69,32 @@ JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_sendRe
     const std::string request = toString(env, name);
     std::thread sender([&] { host::send(request, arg); });
     sender.join();
+}
+
+// Runs a headless script in this process: the real screens send their
+// requests to the headless host and, through the mirror, to Java. Answers
+// the run's exit code; lastScriptOutput() has what it printed.
+JNIEXPORT jint JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_runScript(JNIEnv* env, jclass,
+                                                                                    jstring script,
+                                                                                    jstring dataDirectory,
+                                                                                    jstring assetDirectory) {
+    app::HeadlessOptions options;
+    options.dataDirectory = toString(env, dataDirectory);
+    options.assetDirectory = toString(env, assetDirectory);
+    options.clockStart = app::kDefaultClockStart;
+    std::istringstream lines(toString(env, script));
+    std::ostringstream out;
+    std::ostringstream err;
+    host::setRequestMirror(std::make_unique<host::JniHost>());
+    const int result = app::runHeadless(options, lines, out, err);
+    host::setRequestMirror(nullptr);
+    g_scriptOutput = out.str() + err.str();
+    return result;
+}
+
+JNIEXPORT jstring JNICALL Java_com_vintrel_zumpelChina_jni_ZumpelTestSupport_lastScriptOutput(JNIEnv* env,
+                                                                                              jclass) {
+    return env->NewStringUTF(g_scriptOutput.c_str());
 }
 
 }  // extern "C"

@@ -1,5 +1,7 @@
 package com.vintrel.zumpelChina.jni;
 
+import java.io.IOException;
+import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
@@ -11,7 +13,8 @@ import java.util.regex.Pattern;
  * Drives the game through the real bridge in a real JVM and checks both
  * sides. Modes: "full" (the complete host class), "partial" (a host class
  * lacking a request and throwing from another), "noclass" (no host class on
- * the class path at all).
+ * the class path at all), "script" (the game itself, run by a headless
+ * script, with the asset pack named by -Dzumpel.assets).
  */
 public final class JniBridgeTest {
     private static final String[] REQUESTS = {
@@ -197,7 +200,65 @@ public final class JniBridgeTest {
         checkEqual(0, ZumpelTestSupport.exitCount(), "requests without a host class end nothing");
     }
 
-    public static void main(String[] args) throws InterruptedException {
+    /** Runs a script on fresh save files; returns its dump lines. */
+    private static List<String> runScript(String script, String what) throws IOException {
+        String data = Files.createTempDirectory("zumpel-jvm").toString();
+        int result = ZumpelTestSupport.runScript(script, data, System.getProperty("zumpel.assets", ""));
+        String output = ZumpelTestSupport.lastScriptOutput();
+        checkEqual(0, result, what + " exit code (output: " + output + ")");
+        List<String> dumps = new ArrayList<>();
+        for (String line : output.split("\n")) {
+            if (line.startsWith("{")) dumps.add(line);
+        }
+        return dumps;
+    }
+
+    private static Map<String, Integer> scalars(String dump) {
+        Map<String, Integer> out = new HashMap<>();
+        Matcher m = SCALAR.matcher(dump);
+        while (m.find()) out.put(m.group(1), Integer.parseInt(m.group(2)));
+        return out;
+    }
+
+    private static void checkScripts() throws IOException, InterruptedException {
+        // The root layer's back key: a hint first, then the exit.
+        ZumpelTestSupport.init();
+        JniObject.takeReceived();
+        List<String> dumps = runScript("wait 1\nkey back\nframes 2\ndump\nkey back\nwait 1\ndump\n", "back key");
+        checkEqual(List.of("doExitToast 0", "doSmsExit 0"), JniObject.takeReceived(), "back key requests in Java");
+        checkEqual(2, dumps.size(), "the exit ends the script with a last dump");
+        if (dumps.size() == 2) {
+            check(dumps.get(0).contains("\"requests\":[{\"arg\":0,\"name\":\"doExitToast\"}]"),
+                  "the headless host recorded the hint too: " + dumps.get(0));
+            check(dumps.get(1).contains("doSmsExit"), "the last dump has the exit request: " + dumps.get(1));
+        }
+
+        // Call-backs from a Java thread reach the game's first frame.
+        ZumpelTestSupport.init();
+        runOn(true, () -> {
+            JniObject.saveGold(3);
+            JniObject.okGameContinue();
+        });
+        dumps = runScript("frames 1\ndump\n", "purchase");
+        if (dumps.size() == 1) {
+            Map<String, Integer> state = scalars(dumps.get(0));
+            checkEqual(1, state.get("m_bGoldPurchaseOk"), "saveGold through the bridge: pending");
+            checkEqual(3, state.get("m_nGoldPurchaseNum"), "saveGold through the bridge: pack");
+            checkEqual(2, state.get("m_nBackKeyVisible"), "okGameContinue through the bridge");
+        } else {
+            check(false, "one dump expected, got " + dumps);
+        }
+
+        // The host's exit call-back ends the game from its first frame.
+        ZumpelTestSupport.init();
+        JniObject.takeReceived();
+        runOn(true, JniObject::exitGame);
+        dumps = runScript("wait 5\ndump\n", "exit call-back");
+        checkEqual(List.of("doSmsExit 0"), JniObject.takeReceived(), "exitGame sends doSmsExit to Java");
+        checkEqual(1, dumps.size(), "exitGame ends the run before the script's dump");
+    }
+
+    public static void main(String[] args) throws InterruptedException, IOException {
         String mode = args.length > 0 ? args[0] : "full";
         switch (mode) {
             case "full" -> {
@@ -208,6 +269,7 @@ public final class JniBridgeTest {
             }
             case "partial" -> checkPartialHostClass();
             case "noclass" -> checkNoHostClass();
+            case "script" -> checkScripts();
             default -> {
                 System.err.println("unknown mode " + mode);
                 System.exit(2);

@@ -23,4 +23,14 @@ public final class ZumpelTestSupport {
     public static native void sendRequest(String name, int arg);
 
     public static native void sendRequestFromNativeThread(String name, int arg);
+
+    /**
+     * Runs a headless script in this process (see the README for the
+     * commands); the requests the screens send reach JniObject too.
+     * Returns the run's exit code.
+     */
+    public static native int runScript(String script, String dataDirectory, String assetDirectory);
+
+    /** What the last script printed: one dump per line, then any messages. */
+    public static native String lastScriptOutput();
 }
