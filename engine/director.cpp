@@ -22,6 +22,9 @@ Layer* findModal(Node* node) {
 }  // namespace
 
 Director& Director::shared() {
+    // The scheduler must outlive the director: nodes still in the scene at
+    // exit unregister from it as they are destroyed.
+    Scheduler::shared();
     static Director director;
     return director;
 }
