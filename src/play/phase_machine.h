@@ -51,10 +51,11 @@ public:
     // Both double-time banners.
     void visibleDoubleTime();
 
-    // The HUD's pause button, and the pause popup's two buttons.
-    void requestPause();
+    // The HUD's pause button (unless the game is over or paused already),
+    // and the pause popup's two buttons.
+    static void requestPause();
     void scb_ContinueBtn();
-    void scb_EndBtn();
+    static void scb_EndBtn();
 
     int m_nReadyCount = 0;
     bool m_bBannerOn = false;

@@ -1,0 +1,225 @@
+#include "play/game_phases.h"
+
+#include <algorithm>
+
+#include "customers/zumpelGuestRankLayer.h"
+#include "engine/actions.h"
+#include "play/number_badges.h"
+#include "play/zumpelNewGameBgLayer.h"
+#include "play/zumpelPuzzleRankLayer.h"
+#include "result/zumpelResultLayer.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr float kCx = 240;
+constexpr float kCy = 400;
+constexpr engine::Color4B kVeil{0, 0, 0, 192};
+constexpr const char* kBannerImages[] = {"game/newgame/t_ready.png",      "game/newgame/t_start.png",
+                                         "game/newgame/t_end.png",        "game/newgame/t_bonustime.png",
+                                         "game/newgame/t_dtimestart.png", "game/newgame/t_dtimeend.png"};
+constexpr const char* kCountImages[] = {"game/count/count_5.png", "game/count/count_4.png",
+                                        "game/count/count_3.png", "game/count/count_2.png",
+                                        "game/count/count_1.png"};
+constexpr float kBannerInX = kCx + 400;
+constexpr float kBannerOvershootX = kCx - 100;
+
+GamePhases* g_current = nullptr;
+
+}  // namespace
+
+std::unique_ptr<GamePhases> GamePhases::create(const Parts& parts) {
+    auto phases = std::make_unique<GamePhases>(parts);
+    phases->init();
+    return phases;
+}
+
+GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) { g_current = this; }
+
+GamePhases::~GamePhases() {
+    if (g_current == this) g_current = nullptr;
+}
+
+GamePhases* GamePhases::current() { return g_current; }
+
+void GamePhases::init() {
+    for (int k = 1; k <= 42; ++k) {
+        ComboSprites& combo = m_combos[k];
+        combo.label = addHiddenSprite(*this, "game/combo.png");
+        combo.digits.emplace(*this, "game/combo_num.png", 34, 39, 2);
+    }
+    m_comboLabelWidth = m_combos[1].label->contentSize().width;
+    createBannersAndPopup();
+
+    schedule("puzzleTimer", 0.1f, [this](float dt) { puzzleTimer(dt); });
+    schedule("puzzleRefileTimer", 0.02f, [this](float dt) { puzzleRefileTimer(dt); });
+}
+
+void GamePhases::createBannersAndPopup() {
+    auto doubleVeil = engine::LayerColor::create(kVeil);
+    doubleVeil->setVisible(false);
+    m_doubleVeil = addChild(std::move(doubleVeil));
+    m_backLight = addHiddenSprite(*this, "game/newgame/typo_backlight.png");
+    for (int b = 0; b < kBannerCount; ++b) m_banners[b] = addHiddenSprite(*this, kBannerImages[b]);
+    m_countBackground = addHiddenSprite(*this, "game/count/count_bg.png", kCx, kCy);
+    for (int i = 0; i < 5; ++i) m_counts[i] = addHiddenSprite(*this, kCountImages[i], kCx + 45, kCy + 47);
+
+    auto pauseVeil = engine::LayerColor::create(kVeil);
+    pauseVeil->setVisible(false);
+    m_pauseVeil = addChild(std::move(pauseVeil));
+    m_pausePopup = addHiddenSprite(*this, "main/newmain/continue_end_main.png", kCx, kCy);
+    auto menu = engine::Menu::create();
+    m_continue = menu->addItem(engine::MenuItemImage::create(
+        "main/newmain/continue_end_btn_00.png", "main/newmain/continue_end_btn_01.png",
+        [this](engine::MenuItemImage*) { scb_ContinueBtn(); }));
+    m_continue->setPosition(kCx - 109, kCy - 110);
+    m_end = menu->addItem(engine::MenuItemImage::create("main/newmain/continue_end_btn_10.png",
+                                                        "main/newmain/continue_end_btn_11.png",
+                                                        [this](engine::MenuItemImage*) { scb_EndBtn(); }));
+    m_end->setPosition(kCx + 108, kCy - 110);
+    for (engine::MenuItemImage* button : {m_continue, m_end}) {
+        button->setVisible(false);
+        button->setEnabled(false);
+    }
+    addChild(std::move(menu));
+}
+
+void GamePhases::puzzleTimer(float /*dt*/) { m_machine.puzzleTimer(); }
+void GamePhases::puzzleRefileTimer(float /*dt*/) { m_machine.puzzleRefileTimer(); }
+void GamePhases::processCheckMission() { ::processCheckMission(missionCounters()); }
+
+void GamePhases::enableBtn(int on) {
+    const bool up = on == 1;
+    m_pauseVeil->setVisible(up);
+    m_pausePopup->setVisible(up);
+    for (engine::MenuItemImage* button : {m_continue, m_end}) {
+        button->setVisible(up);
+        button->setEnabled(up);
+    }
+    m_parts.hud->visibleEnable(!up);
+}
+
+void GamePhases::scb_ContinueBtn() { m_machine.scb_ContinueBtn(); }
+void GamePhases::scb_EndBtn() { PhaseMachine::scb_EndBtn(); }
+
+// In from the right, past the centre, back to it; then the wait and the
+// call-back, which hides the banner. The back light makes the same moves.
+void GamePhases::runBanner(Banner banner, float y, float wait, bool backLight, void (GamePhases::*done)()) {
+    auto enter = [y, wait](engine::Sprite* sprite, engine::ActionPtr then) {
+        sprite->stopAllActions();
+        sprite->setPosition(kBannerInX, y);
+        sprite->setVisible(true);
+        sprite->runAction(engine::sequence(engine::moveTo(0.3f, {kBannerOvershootX, y}),
+                                           engine::moveTo(0.1f, {kCx, y}), engine::delayTime(wait),
+                                           std::move(then)));
+    };
+    enter(m_banners[banner], engine::callFunc([this, banner, done] {
+              m_banners[banner]->setVisible(false);
+              (this->*done)();
+          }));
+    if (backLight) enter(m_backLight, engine::callFunc([this] { visibleBackLight(); }));
+}
+
+void GamePhases::drawReady() {
+    runBanner(kReady, kCy - 100, 1.0f, true, &GamePhases::visibleReady);
+    board().dropInBoard();
+}
+
+void GamePhases::drawStart() { runBanner(kStart, kCy - 100, 1.0f, true, &GamePhases::visibleStart); }
+void GamePhases::drawEnd() { runBanner(kEnd, kCy + 250, 0.5f, false, &GamePhases::visibleEnd); }
+void GamePhases::drawBonusTime() { runBanner(kBonus, kCy - 100, 1.0f, true, &GamePhases::visibleBonusTime); }
+
+void GamePhases::drawDoubleTime() {
+    m_doubleVeil->setVisible(true);
+    runBanner(kDoubleStart, kCy - 100, 0.8f, false, &GamePhases::visibleDoubleTime);
+}
+
+void GamePhases::drawDoubleTimeEnd() {
+    m_doubleVeil->setVisible(true);
+    runBanner(kDoubleEnd, kCy - 100, 0.8f, false, &GamePhases::visibleDoubleTimeEnd);
+}
+
+void GamePhases::visibleReady() { m_machine.visibleReady(); }
+void GamePhases::visibleStart() { m_machine.visibleStart(); }
+void GamePhases::visibleEnd() { m_machine.visibleEnd(); }
+void GamePhases::visibleBonusTime() { m_machine.visibleBonusTime(); }
+
+void GamePhases::visibleDoubleTime() {
+    m_machine.visibleDoubleTime();
+    m_doubleVeil->setVisible(false);
+}
+
+void GamePhases::visibleDoubleTimeEnd() { visibleDoubleTime(); }
+void GamePhases::visibleBackLight() { m_backLight->setVisible(false); }
+
+void GamePhases::drawReadyCount(int readyCount) {
+    m_countBackground->setVisible(readyCount < 5);
+    for (int i = 0; i < 5; ++i) m_counts[i]->setVisible(i == readyCount);
+}
+
+void GamePhases::processLevelCheck() { m_parts.hud->processLevelCheck(); }
+void GamePhases::drawNowScore() { m_parts.hud->drawNowScore(); }
+
+void GamePhases::drawComboPopups() {
+    zumpelPuzzleRankLayer& b = board();
+    for (int k = 1; k <= 42; ++k) {
+        ComboPopup& popup = b.m_ComboDisp[k];
+        ComboSprites& sprites = m_combos[k];
+        if (!b.m_bComboShow || !popup.visible) {
+            sprites.label->setVisible(false);
+            sprites.digits->hide();
+            continue;
+        }
+        const ComboPopupFrame frame =
+            comboPopupFrame(popup, static_cast<float>(cellCentreX(popup.cell)),
+                            static_cast<float>(cellCentreY(popup.cell)), m_comboLabelWidth);
+        sprites.digits->show(frame.digits, frame.scale);
+        sprites.label->setPosition(frame.labelX, frame.y);
+        sprites.label->setScale(frame.scale);
+        sprites.label->setVisible(true);
+        advanceComboPopup(popup);
+    }
+}
+
+void GamePhases::drawLevelNumbers() { board().drawLevelNumbers(); }
+void GamePhases::startDoubleTime() { board().startDoubleTime(); }
+void GamePhases::endDoubleTime() { board().endDoubleTime(); }
+void GamePhases::dropInBoard() { board().dropInBoard(); }
+void GamePhases::clearingTick() { board().clearingTick(); }
+void GamePhases::processRefilPuzze() { board().processRefilPuzze(); }
+bool GamePhases::bonusPuzzleCheck() { return board().bonusPuzzleCheck(); }
+void GamePhases::startPuzzleCheck() { board().startPuzzleCheck(); }
+void GamePhases::advanceAges() { board().advanceAges(); }
+
+void GamePhases::setUpNewGame() {
+    board().setPuzzleDefault();
+    board().setPuzzleVisible();
+    guests().setGuestInit();
+    guests().setGuestImgInit();
+    board().drawPuzzleSet();
+}
+
+MissionCounters GamePhases::missionCounters() {
+    const zumpelPuzzleRankLayer& b = board();
+    MissionCounters counters;
+    counters.clearTotal = b.m_nClearTotal;
+    counters.colBombDone = b.m_bColBombDone;
+    counters.colBombNum = b.m_nColBombNum;
+    counters.rowBombNum = b.m_nRowBombNum;
+    counters.comboFiveNum = b.m_nComboFiveNum;
+    std::copy(std::begin(b.m_nKindTotal), std::end(b.m_nKindTotal), counters.kindTotal);
+    for (int k = 1; k <= 42; ++k)
+        counters.heldComboNumber = std::max(counters.heldComboNumber, b.m_ComboDisp[k].number);
+    return counters;
+}
+
+void GamePhases::resultSetDefault() { m_parts.result->resultSetDefault(); }
+
+void GamePhases::setResultShown(bool shown) {
+    m_parts.result->setVisible(shown);
+    m_parts.result->setTouchEnabled(shown);
+}
+
+void GamePhases::soundBgmPlay(int music) { ::soundBgmPlay(music); }
+void GamePhases::soundBgmStop() { ::soundBgmStop(); }
+void GamePhases::soundEffPlay(int effect) { ::soundEffPlay(effect); }

@@ -1,0 +1,119 @@
+#pragma once
+// The board layer's game timer and everything it draws over the board: the
+// phase machine, the banners and their back light, the countdown, the
+// pause popup and the combo popups.
+//
+// A child of the board layer, created with it by the game screen; it works
+// the board through the board layer's public members, and the HUD, the
+// customers and the result layer (its siblings) through theirs.
+
+#include <memory>
+#include <optional>
+
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "play/digit_row.h"
+#include "play/phase_machine.h"
+
+class zumpelPuzzleRankLayer;
+class zumpelNewGameBgLayer;
+class zumpelGuestRankLayer;
+class zumpelResultLayer;
+
+class GamePhases : public engine::Node, private PhaseActions {
+public:
+    struct Parts {
+        zumpelPuzzleRankLayer* board = nullptr;
+        zumpelNewGameBgLayer* hud = nullptr;
+        zumpelGuestRankLayer* guests = nullptr;
+        zumpelResultLayer* result = nullptr;
+    };
+
+    // Schedules the game timer (0.1 s) and the refill timer (0.02 s).
+    static std::unique_ptr<GamePhases> create(const Parts& parts);
+    explicit GamePhases(const Parts& parts);
+    ~GamePhases() override;
+
+    // The game running now, nullptr when the game screen is not up.
+    static GamePhases* current();
+
+    zumpelPuzzleRankLayer& board() const { return *m_parts.board; }
+    zumpelGuestRankLayer& guests() const { return *m_parts.guests; }
+    PhaseMachine& machine() { return m_machine; }
+
+    // A new game: setup, the board's pieces shown, the customers reset, the
+    // pieces lifted for the drop-in.
+    void setUpNewGame() override;
+    void puzzleTimer(float dt);
+    void puzzleRefileTimer(float dt);
+    void processCheckMission();
+
+    // Pause popup up (1) or down (0); the HUD's buttons the other way.
+    void enableBtn(int on) override;
+    void scb_ContinueBtn();
+    void scb_EndBtn();
+
+    // Banner call-backs.
+    void visibleReady();
+    void visibleStart();
+    void visibleEnd();
+    void visibleBonusTime();
+    void visibleDoubleTime();
+    void visibleDoubleTimeEnd();
+    void visibleBackLight();
+
+private:
+    enum Banner { kReady, kStart, kEnd, kBonus, kDoubleStart, kDoubleEnd, kBannerCount };
+    struct ComboSprites {
+        engine::Sprite* label = nullptr;
+        std::optional<DigitRow> digits;
+    };
+
+    void init();
+    void createBannersAndPopup();
+    void runBanner(Banner banner, float y, float wait, bool backLight, void (GamePhases::*done)());
+
+    // PhaseActions
+    void processLevelCheck() override;
+    void drawComboPopups() override;
+    void drawLevelNumbers() override;
+    void drawNowScore() override;
+    void drawReady() override;
+    void drawReadyCount(int readyCount) override;
+    void drawStart() override;
+    void drawEnd() override;
+    void drawBonusTime() override;
+    void drawDoubleTime() override;
+    void drawDoubleTimeEnd() override;
+    void startDoubleTime() override;
+    void endDoubleTime() override;
+    void dropInBoard() override;
+    void clearingTick() override;
+    void processRefilPuzze() override;
+    bool bonusPuzzleCheck() override;
+    void startPuzzleCheck() override;
+    void advanceAges() override;
+    MissionCounters missionCounters() override;
+    void resultSetDefault() override;
+    void setResultShown(bool shown) override;
+    void soundBgmPlay(int music) override;
+    void soundBgmStop() override;
+    void soundEffPlay(int effect) override;
+
+    Parts m_parts;
+    PhaseMachine m_machine;
+
+    ComboSprites m_combos[43];  // index 0 unused, as the board's records
+    float m_comboLabelWidth = 0;
+
+    engine::Node* m_doubleVeil = nullptr;
+    engine::Sprite* m_banners[kBannerCount] = {};
+    engine::Sprite* m_backLight = nullptr;
+    engine::Sprite* m_countBackground = nullptr;
+    engine::Sprite* m_counts[5] = {};  // count_5 .. count_1
+    engine::Node* m_pauseVeil = nullptr;
+    engine::Sprite* m_pausePopup = nullptr;
+    engine::MenuItemImage* m_continue = nullptr;
+    engine::MenuItemImage* m_end = nullptr;
+};
