@@ -5,6 +5,7 @@
 
 #include "mission/zumpelMissionLayer.h"
 #include "mission/zumpelMissionSubLayer.h"
+#include "play/zumpelNewGameLayer.h"
 #include "screens/screen_ids.h"
 #include "screens/zumpelLogoLayer.h"
 #include "shop/zumpelItemShopNewLayer.h"
@@ -21,6 +22,7 @@ const std::map<int, Factory>& screenFactories() {
         {kScreenLogo, [] { return zumpelLogoLayer::create(); }},
         {kScreenItemShop, [] { return zumpelItemShopNewLayer::create(); }},
         {kScreenCoinShop, [] { return zumpelShopLayer::create(); }},
+        {kScreenGame, [] { return zumpelNewGameLayer::create(); }},
         {kScreenMissions, [] { return zumpelMissionLayer::create(); }},
         {kScreenSubMissions, [] { return zumpelMissionSubLayer::create(); }},
     };
