@@ -1,0 +1,22 @@
+# fixture: m_saveTutorialOk=1 m_nMoney=3500 m_savePimoLv=0,9,2,0,0,0,0 m_savePimoLock=1,1,1,1,1,1,1
+# The all-kinds level-up is priced by the highest level (kind 1 at 9: 3500)
+# and raises every kind but the one at the top.
+wait 6.5
+tap 240 400
+wait 0.3
+tap 240 484
+wait 0.3
+tap 385 415
+wait 0.2
+dump nodes
+expect labels[1].text == "等级.10"
+expect labels[13].text == "3500"
+tap 345 211
+wait 0.2
+dump nodes
+expect m_savePimoLv == [1, 9, 3, 1, 1, 1, 1]
+expect m_nMoney == 0
+expect labels[0].text == "等级.2"
+expect labels[1].text == "等级.10"
+expect labels[2].text == "等级.4"
+expect labels[13].text == "3500"

@@ -1,0 +1,60 @@
+# fixture: m_saveTutorialOk=1 m_nMoney=100 m_nHeartNum=0 m_savePreTime=1767225600
+# No heart: start asks the host. The hearts item leaves the purchase to the
+# status bar (five hearts for 100 coins, trophy 12 and its popup, which
+# holds the shop's buttons until touched). Then start spends a heart with
+# its fading icon and opens the game.
+wait 6.5
+tap 240 400
+wait 0.3
+tap 240 484
+wait 0.3
+tap 240 52
+wait 0.3
+dump
+expect screen == 4
+expect requests.length == 1
+expect requests[0].name == "doNoHeart"
+expect m_nHeartFlag == 0
+tap 289 300
+wait 0.2
+dump
+expect requests.length == 0
+expect m_bGoldPurchaseOk == 0
+tap 345 211
+wait 0.2
+dump nodes
+expect m_nMoney == 0
+expect m_nHeartNum == 5
+expect labels[9].text == "5"
+expect m_bTrophyClear[12] == 1
+expect m_bTrophyPopupTouchCheck == 1
+expect items[0].enabled == false
+expect items[12].enabled == false
+expect items[13].enabled == false
+# The touch under the popup only closes it.
+tap 240 52
+wait 0.2
+dump nodes
+expect m_bTrophyPopupVisible == 0
+expect m_bTrophyPopupTouchCheck == 0
+expect m_nHeartFlag == 0
+expect items[0].enabled == true
+expect items[12].enabled == true
+expect items[13].image == "item/newitem/new_menu_144.png"
+expect items[13].enabled == true
+clock =1767226000
+tap 240 52
+wait 0.1
+dump nodes
+expect m_nHeartFlag == 1
+expect sprites[20].image == "main/newmain/new_menu_081.png"
+expect sprites[20].x == 320
+expect sprites[20].opacity == 200
+wait 0.1
+dump nodes
+expect sprites[20].opacity == 128
+wait 0.5
+dump
+expect screen == 7
+expect m_nHeartNum == 4
+expect m_savePreTime >= 1767226000

@@ -1,0 +1,21 @@
+# fixture: m_saveTutorialOk=1 m_nMoney=600 m_nMissionSuccess=1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
+# Chapters 0, 1 and 2 complete: all seven locks open, the all-kinds level-up
+# included, and no lock sprite is left.
+wait 6.5
+tap 240 400
+wait 0.3
+tap 240 484
+wait 0.3
+dump nodes
+expect m_savePimoLock == [1, 1, 1, 1, 1, 1, 1, 0]
+expect sprites[6].image == "main/newmain/new_menu_090.png"
+tap 385 415
+wait 0.2
+dump nodes
+expect labels[13].text == "600"
+expect items[13].image == "item/newitem/new_menu_146.png"
+tap 345 211
+wait 0.2
+dump
+expect m_savePimoLv == [1, 1, 1, 1, 1, 1, 1]
+expect m_nMoney == 0

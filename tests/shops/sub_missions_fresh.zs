@@ -1,0 +1,41 @@
+# fixture: m_saveTutorialOk=1
+# A fresh chapter: only sub-mission 0 opens (the item shop); the others ask
+# the host to say they are not open yet. No goal is yellow, no mark shown.
+wait 6.5
+tap 240 400
+wait 0.3
+tap 240 398
+wait 0.3
+dump nodes
+expect screen == 11
+expect sprites[2].image == "mission/newmission/new_menu_102.png"
+expect sprites[2].x == 193
+expect sprites[2].y == 618
+expect labels[0].text == "Clear over 30 pieces"
+expect labels[0].color == [255, 255, 255]
+expect labels[0].y == 537
+expect labels[4].color == [255, 255, 255]
+expect labels[4].y == 193
+expect labels[4].size == 18
+tap 240 458
+tap 240 372
+tap 240 286
+tap 240 200
+wait 0.3
+dump
+expect screen == 11
+expect requests.length == 4
+expect requests[0].name == "doSubMissionNotOpen"
+expect requests[3].name == "doSubMissionNotOpen"
+expect m_nSelectSubMission == 4
+tap 240 544
+wait 0.3
+dump
+expect screen == 4
+expect m_nSelectMission == 0
+expect m_nSelectSubMission == 0
+# Back from the item shop of a mission: the sub-missions.
+tap 434 622
+wait 0.3
+dump
+expect screen == 11

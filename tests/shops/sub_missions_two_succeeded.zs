@@ -1,0 +1,34 @@
+# fixture: m_saveTutorialOk=1 m_nMissionSuccess=1,1
+# Sub-missions 0 and 1 succeeded: 0, 1 and 2 open, 3 and 4 do not; the
+# goals of 0 and 1 are yellow, with success marks on rows 0 and 1.
+wait 6.5
+tap 240 400
+wait 0.3
+tap 240 398
+wait 0.3
+dump nodes
+expect screen == 11
+expect labels[0].color == [255, 255, 0]
+expect labels[1].color == [255, 255, 0]
+expect labels[2].color == [255, 255, 255]
+expect labels[4].color == [255, 255, 255]
+expect sprites[9].image == "mission/newmission/new_menu_106.png"
+expect sprites[9].x == 394
+expect sprites[9].y == 567
+expect sprites[11].image == "mission/newmission/new_menu_106.png"
+expect sprites[11].y == 481
+# Rows 2..4: goal pictures only, no marks.
+expect sprites[12].image == "mission/newmission/new_menu_110.png"
+expect sprites[13].image == "mission/newmission/new_menu_111.png"
+expect sprites[14].image == "mission/newmission/new_menu_112.png"
+tap 240 286
+tap 240 200
+wait 0.3
+dump
+expect requests.length == 2
+expect screen == 11
+tap 240 372
+wait 0.3
+dump
+expect screen == 4
+expect m_nSelectSubMission == 2
