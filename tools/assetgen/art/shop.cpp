@@ -107,8 +107,8 @@ void drawLock(const Canvas& c, const ManifestEntry&) {
     paintLock(c, w / 2, h / 2 - 4, h * 0.42);
 }
 
-// A coin pack: a pile of coins growing with coins=1..6, and a dark band at
-// the bottom for its caption.
+// A coin pack: a pile of coins growing with coins=1..6 (its caption stands
+// on a plate of the page frame, just below).
 void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
     int size = static_cast<int>(e.number("coins", 1));
     cairo_t* cr = c.cr();
@@ -118,18 +118,10 @@ void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
     cairo_path_t* path = cairo_copy_path(cr);
     paintBody(c, path, 2, h - 4, {tile.lighter(0.45), tile.lighter(0.05), palette::kCocoa, 2.5, 3, 0.35});
     cairo_path_destroy(path);
-    double band = e.number("band", 36);
-    cairo_save(cr);
-    roundedRectPath(cr, 3.5, 3.5, w - 7, h - 9, 16.5);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, h - 6 - band, w, band + 6);
-    c.setColor(Rgba{0.2, 0.12, 0.08, 0.8});
-    cairo_fill(cr);
-    cairo_restore(cr);
     // Coins: rows of a pyramid, more rows for bigger packs.
-    double base = h - band - 16;
+    double base = h - 20;
     int rows = std::min(4, 1 + size / 2);
-    double r = 13 - size * 0.6;
+    double r = 12 - size * 0.6;
     for (int row = 0; row < rows; ++row) {
         int count = rows - row + (size > 3 ? 1 : 0);
         for (int i = 0; i < count; ++i) {
@@ -139,7 +131,7 @@ void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
     }
     if (size >= 5) {
         // A ribbon for the biggest packs.
-        roundedRectPath(cr, 8, 10, 56, 20, 10);
+        roundedRectPath(cr, 6, 6, 50, 18, 9);
         c.setColor(palette::kBerry);
         cairo_fill_preserve(cr);
         c.setColor(palette::kCocoa);
@@ -147,7 +139,7 @@ void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
         cairo_stroke(cr);
         TextStyle t = bold(12, palette::kWhite, palette::kBerry.lighter(-0.5));
         t.outlineWidth = 1;
-        drawText(c, size == 6 ? "BEST" : "BIG", t, 36, 20);
+        drawText(c, size == 6 ? "BEST" : "BIG", t, 31, 15);
     }
 }
 

@@ -2,6 +2,8 @@
 // menus' visual language.
 
 #include <cmath>
+#include <sstream>
+#include <vector>
 
 #include "art/icons.h"
 #include "art/styles.h"
@@ -206,8 +208,22 @@ void drawFrame(const Canvas& c, const ManifestEntry& e) {
     c.setColor(color.lighter(-0.35));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    TextStyle t = captionStyle((tabBottom - tabTop) * 0.42, color, tabW * 0.8);
-    drawText(c, requireParam(e, "tab"), t, tabX, tabTop + (tabBottom - tabTop) * 0.38);
+    // Dark plates for white captions the game writes on the page.
+    std::istringstream cols(e.param("plateCols")), rows(e.param("plateRows"));
+    std::vector<double> xs, ys;
+    for (double v; cols >> v;) xs.push_back(v);
+    for (double v; rows >> v;) ys.push_back(v);
+    double pw = e.number("plateW", 116), ph = e.number("plateH", 26);
+    for (double py : ys) {
+        for (double px : xs) {
+            roundedRectPath(cr, px - pw / 2, py - ph / 2, pw, ph, ph / 2);
+            c.setColor(Rgba{0.30, 0.17, 0.09, 0.9});
+            cairo_fill(cr);
+        }
+    }
+    // The caption stays in the tab's upper part: a price tag may sit on its lower part.
+    TextStyle t = captionStyle(e.number("captionSize", 20), color, tabW * 0.8);
+    drawText(c, requireParam(e, "tab"), t, tabX, tabTop + e.number("captionY", 24));
 }
 
 // A framed panel; an optional title on a ribbon across its top edge and an
