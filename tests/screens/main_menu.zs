@@ -10,11 +10,14 @@ wait 0.3
 dump
 expect screen == 10
 expect m_nGameVisibleFlag == 0
+# A switch and a back pending in the same poll: only the switch happens.
 tap 240 398
+host okGameContinue
 wait 0.3
 dump
 expect screen == 11
 expect m_nSelectMission == 0
+expect m_nBackKeyVisible == 1
 host okGameContinue
 wait 0.3
 dump
