@@ -2,7 +2,7 @@
 # test. Both install what is missing, build, and generate the assets first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan play test bench format clean
+.PHONY: deps build build-asan build-tsan play test bench format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -15,12 +15,21 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+# Only the tests whose code runs on more than one thread.
+TSAN_TESTS := host_test save_files_test
+TSAN_PATTERN := ^(host_test|save_files_test)$$
+
+build-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS)
+
 play: build
 	./build/zumpel
 
-test: build build-asan
+test: build build-asan build-tsan
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS) -R '$(TSAN_PATTERN)'
 
 bench: build
 	bash bench/run.sh

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the optimised build, five repetitions each, and
+# prints the medians. Machines are shared: compare ratios, not absolutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+found=0
+while IFS= read -r bench; do
+  found=1
+  echo "== $bench"
+  "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    | grep -E '_median|^-|^Benchmark' || true
+done < <(find build -name '*_bench' -type f -executable | sort)
+[ "$found" -eq 1 ] || { echo "no benchmarks built (configure with ZUMPEL_BENCH=ON)"; exit 1; }
