@@ -1,12 +1,14 @@
 #pragma once
 // The headless wall clock: starts at a fixed second and advances with game
 // time (one second per 60 frames) unless held; scripts move it at will.
+// A run starts half-way through its first second, as a launch by a player
+// does on average, so the first change of the second comes after 0.5 s.
 
 namespace app {
 
 class VirtualClock {
 public:
-    explicit VirtualClock(long long startSecond) : m_base(startSecond) {}
+    explicit VirtualClock(long long startSecond) : m_base(startSecond), m_frames(kFramesIntoFirstSecond) {}
 
     int now() const;
     void advanceFrames(long long frames) { m_frames += frames; }
@@ -16,8 +18,9 @@ public:
     void hold();
 
 private:
+    static constexpr long long kFramesIntoFirstSecond = 30;
     long long m_base;
-    long long m_frames = 0;
+    long long m_frames;
     bool m_held = false;
 };
 

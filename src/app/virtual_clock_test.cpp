@@ -4,11 +4,16 @@
 
 TEST(VirtualClock, AdvancesOneSecondPerSixtyFramesAndMovesOnCommand) {
     app::VirtualClock clock(1000);
-    clock.advanceFrames(59);
+    // The run starts half-way through its first second.
+    clock.advanceFrames(29);
     EXPECT_EQ(clock.now(), 1000);
     clock.advanceFrames(1);
     EXPECT_EQ(clock.now(), 1001);
-    clock.advanceSeconds(600);
+    clock.advanceFrames(59);
+    EXPECT_EQ(clock.now(), 1001);
+    clock.advanceFrames(1);
+    EXPECT_EQ(clock.now(), 1002);
+    clock.advanceSeconds(599);
     EXPECT_EQ(clock.now(), 1601);
     // Setting the clock restarts the count of frames toward the next second.
     clock.advanceFrames(30);
@@ -21,7 +26,7 @@ TEST(VirtualClock, AdvancesOneSecondPerSixtyFramesAndMovesOnCommand) {
 
 TEST(VirtualClock, HeldClockMovesOnlyOnCommand) {
     app::VirtualClock clock(1000);
-    clock.advanceFrames(90);
+    clock.advanceFrames(30);
     clock.hold();
     EXPECT_EQ(clock.now(), 1001);
     clock.advanceFrames(600);

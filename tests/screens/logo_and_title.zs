@@ -1,6 +1,6 @@
 # A fresh start: the partner logo, then the maker's and the game's logos,
 # then the title on the first tick after the sixth change of the wall-clock
-# second (the virtual clock starts on a whole second, so just after 6 s).
+# second: the run starts half-way through a second, so between 5 and 6 s.
 dump nodes
 expect screen == 1
 expect sprites.length == 1
@@ -11,7 +11,7 @@ expect screen == 1
 expect sprites.length == 2
 expect sprites[0].image == "logo/orvo_logo.png"
 expect sprites[1].image == "logo/logo.png"
-wait 2.3
+wait 1.8
 dump
 expect screen == 1
 expect m_bSoundPlay[0] == 0
