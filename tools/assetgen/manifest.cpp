@@ -10,7 +10,8 @@ namespace assetgen {
 namespace {
 
 // Splits a line into words; double quotes group words with blanks, as in
-// text="TIME UP!".
+// text="TIME UP!". A word starting with '#' starts a comment (a '#' inside a
+// word, as in fill=#ff8800, does not).
 bool splitWords(std::string_view line, std::vector<std::string>& words, std::string& error) {
     std::string word;
     bool inWord = false;
@@ -22,6 +23,8 @@ bool splitWords(std::string_view line, std::vector<std::string>& words, std::str
             } else {
                 word += ch;
             }
+        } else if (ch == '#' && !inWord) {
+            break;
         } else if (ch == '"') {
             quoted = true;
             inWord = true;
@@ -86,9 +89,6 @@ ManifestParse parseManifest(std::string_view text) {
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string_view::npos && line.find('"') > hash) {
-            line = line.substr(0, hash);
-        }
         std::vector<std::string> words;
         std::string error;
         auto fail = [&](const std::string& message) {

@@ -93,10 +93,12 @@ void desaturate(const Canvas& c) {
             uint32_t p = row[x];
             uint32_t a = p >> 24;
             double r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            // Premultiplied: keep the grey below alpha.
+            // Premultiplied: the grey stays below alpha; the whole picture a little see-through.
             double lum = 0.30 * r + 0.59 * g + 0.11 * b;
-            uint32_t v = static_cast<uint32_t>(std::min<double>(a, lum * 0.55 + a * 0.25));
-            row[x] = (a << 24) | (v << 16) | (v << 8) | v;
+            double fade = 0.8;
+            uint32_t v = static_cast<uint32_t>(std::min<double>(a, lum * 0.45 + a * 0.22) * fade);
+            uint32_t alpha = static_cast<uint32_t>(a * fade);
+            row[x] = (alpha << 24) | (v << 16) | (v << 8) | v;
         }
     }
     cairo_surface_mark_dirty(c.surface());
@@ -113,7 +115,7 @@ void drawTrophy(const Canvas& c, const ManifestEntry& e) {
     cairo_fill(cr);
     switch (type) {
         case 0:
-            paintCup(c, w / 2, h * 0.5, w * 0.42, Rgba{0.78, 0.80, 0.86});
+            paintCup(c, w / 2, h * 0.5, w * 0.42, Rgba{0.74, 0.42, 0.18});
             break;
         case 1:
             paintCup(c, w / 2, h * 0.5, w * 0.46, palette::kGold);

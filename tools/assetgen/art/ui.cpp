@@ -226,8 +226,8 @@ void drawFrame(const Canvas& c, const ManifestEntry& e) {
     drawText(c, requireParam(e, "tab"), t, tabX, tabTop + e.number("captionY", 24));
 }
 
-// A framed panel; an optional title on a ribbon across its top edge and an
-// optional message line.
+// A framed panel; an optional title on a ribbon across its top edge, an
+// optional icon and an optional message line.
 void drawPanel(const Canvas& c, const ManifestEntry& e) {
     Rgba fill = colorParam(e, "fill", palette::kCream);
     Rgba border = colorParam(e, "border", palette::kCocoa);
@@ -251,6 +251,11 @@ void drawPanel(const Canvas& c, const ManifestEntry& e) {
         paintRibbon(c, (w - rw) / 2, e.number("titleY", 6), rw, rh, color);
         TextStyle t = captionStyle(rh * 0.46, color, rw * 0.7);
         drawText(c, title, t, w / 2, e.number("titleY", 6) + rh * 0.4);
+    }
+    std::string icon = e.param("icon");
+    if (!icon.empty() && !paintNamedIcon(c, icon, e.number("iconX", w / 2), e.number("iconY", h / 2),
+                                         e.number("iconSize", h / 3))) {
+        throw StyleError("unknown icon " + icon);
     }
     std::string message = e.param("message");
     if (!message.empty()) {
