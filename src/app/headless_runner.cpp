@@ -53,13 +53,19 @@ public:
     int run(const std::vector<ScriptLine>& lines) {
         m_app = std::make_unique<GameApp>(m_backend);
         m_app->launch();
+        bool ended = false;
         for (const ScriptLine& line : lines) {
             m_line = &line;
+            // Once the game has ended itself only the checks of its last dump run.
+            if (ended && !std::holds_alternative<ExpectCommand>(line.command)) continue;
             if (!std::visit([this](const auto& command) { return execute(command); }, line.command)) {
                 flushSaveFiles();
                 return kRunFailed;
             }
-            if (m_app->hasEnded()) return finishEnded();
+            if (!ended && m_app->hasEnded()) {
+                ended = true;
+                print(DumpParts{});
+            }
         }
         flushSaveFiles();
         return kRunOk;
@@ -79,11 +85,6 @@ private:
     // Advances n frames of game time; in the background only the wall clock moves.
     void runFrames(int n) {
         for (int i = 0; i < n && !m_app->hasEnded(); ++i) frame();
-    }
-
-    int finishEnded() {
-        print(DumpParts{});
-        return kRunOk;
     }
 
     void print(const DumpParts& parts) {

@@ -18,7 +18,8 @@ expect requests.length == 1
 expect requests[0].name == "doExitToast"
 wait 0.5
 key back
-# The run ends here; were it still going, the checks below would fail it.
-wait 0.1
-dump
-expect requests.length == 99
+# The game has ended itself: its last dump holds the exit request, and the
+# rest of the script runs only its checks.
+wait 5
+expect requests.length == 1
+expect requests[0].name == "doSmsExit"
