@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,13 @@ TEST_F(SoundFiles, EverySoundLoadsAsMusicAndAsEffect) {
         Mix_FreeMusic(music);
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         ASSERT_NE(chunk, nullptr) << e.path << ": " << Mix_GetError();
+        // Audible, and below full scale (no clipping), as decoded for the mixer.
+        const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+        int peak = 0;
+        for (Uint32 i = 0; i < chunk->alen / 2; ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        EXPECT_GT(peak, 8000) << e.path << " is nearly silent";
+        EXPECT_LT(peak, 32700) << e.path << " clips";
         Mix_FreeChunk(chunk);
     }
     // Music ids 0..4 and effects 0..16, with the ten-second warning shared.

@@ -338,7 +338,7 @@ std::string writeSound(const ManifestEntry& entry, const std::string& path) {
     auto it = table.find(key);
     if (it == table.end()) return "no " + entry.style + " named '" + key + "'";
     std::unique_ptr<Mix> mix = it->second();
-    mix->normalise(entry.style == "music" ? 0.8f : 0.89f);
+    mix->normalise(entry.style == "music" ? 0.7f : 0.72f);
     bool isMusic = entry.style == "music";
     if (endsWith(entry.path, ".ogg")) {
         return writeOgg(*mix, path, isMusic ? 0.1f : 0.3f, serialOf(entry.path));
