@@ -1,6 +1,5 @@
 #include "mission/zumpelMissionLayer.h"
 
-#include "engine/sprite.h"
 #include "screens/screen_flow_rules.h"
 #include "screens/screen_ids.h"
 #include "state/globals.h"
@@ -8,7 +7,6 @@
 namespace {
 
 constexpr int kSubMissionsPerChapter = 5;
-constexpr const char* kRowPressedImage = "mission/newmission/new_menu_101.png";
 
 }  // namespace
 
@@ -30,34 +28,13 @@ void zumpelMissionLayer::init() {
         m_chapterSuccesses[chapter] = count;
     }
 
-    const auto place = [this](const char* image, float x, float y) {
-        addChild(engine::Sprite::create(image))->setPosition(x, y);
-    };
-    place("main/newmain/new_menu_060.png", 240, 400);
-    place("mission/newmission/new_menu_093.png", 240, 330);
-    place("mission/newmission/new_menu_095.png", 133, 560);
-
-    struct Row {
-        const char* image;
-        void (zumpelMissionLayer::*handler)();
-    };
-    const Row rows[5] = {
-        {"mission/newmission/new_menu_096.png", &zumpelMissionLayer::mission4_Btn},
-        {"mission/newmission/new_menu_100.png", &zumpelMissionLayer::mission0_Btn},
-        {"mission/newmission/new_menu_099.png", &zumpelMissionLayer::mission1_Btn},
-        {"mission/newmission/new_menu_098.png", &zumpelMissionLayer::mission2_Btn},
-        {"mission/newmission/new_menu_097.png", &zumpelMissionLayer::mission3_Btn},
-    };
-    for (int r = 0; r < 5; ++r) place(rows[r].image, 240, 484 - 86.0f * r);
-    engine::Menu* menu = addChild(engine::Menu::create());
-    menu->setPosition(0, 0);
-    for (int r = 0; r < 5; ++r) {
-        auto handler = rows[r].handler;
-        m_rows[r] = menu->addItem(
-            engine::MenuItemImage::create(rows[r].image, kRowPressedImage,
-                                          [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
-        m_rows[r]->setPosition(240, 484 - 86.0f * r);
-    }
+    m_view.emplace(*this, MissionView::RowHandlers{
+                              [this] { mission4_Btn(); },
+                              [this] { mission0_Btn(); },
+                              [this] { mission1_Btn(); },
+                              [this] { mission2_Btn(); },
+                              [this] { mission3_Btn(); },
+                          });
 
     m_bottom = addChild(zumpelBottomLayer::create());
     m_bottom->setContentSize({480, 800});
@@ -92,9 +69,7 @@ void zumpelMissionLayer::mission4_Btn() {
 
 void zumpelMissionLayer::refrashBg() { m_statusBar->bgRefrash(); }
 
-void zumpelMissionLayer::enableRows(bool enabled) {
-    for (engine::MenuItemImage* row : m_rows) row->setEnabled(enabled);
-}
+void zumpelMissionLayer::enableRows(bool enabled) { m_view->enableRows(enabled); }
 
 void zumpelMissionLayer::touchTimer(float) {
     if (m_bItemShopGoldShop) {
@@ -106,5 +81,5 @@ void zumpelMissionLayer::touchTimer(float) {
     if (m_trophyPopup->tick()) return;
     // Rows follow the popup's hold on the touches.
     const bool popupUp = m_bTrophyPopupTouchCheck;
-    if (m_rows[0]->isEnabled() == popupUp) enableRows(!popupUp);
+    if (m_view->row(0)->isEnabled() == popupUp) enableRows(!popupUp);
 }

@@ -5,8 +5,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
-#include "engine/menu.h"
+#include "mission/mission_view.h"
 #include "screens/screen_layer.h"
 #include "screens/zumpelBottomLayer.h"
 #include "screens/zumpelNewBgLayer.h"
@@ -33,7 +34,7 @@ private:
 
     // Succeeded sub-missions of chapters 0, 1 and 2, taken at creation.
     std::array<int, 3> m_chapterSuccesses{};
-    std::array<engine::MenuItemImage*, 5> m_rows{};
+    std::optional<MissionView> m_view;
     zumpelBottomLayer* m_bottom = nullptr;
     zumpelNewBgLayer* m_statusBar = nullptr;
     std::unique_ptr<TrophyPopupHost> m_trophyPopup;

@@ -10,6 +10,10 @@
 #include "screens/zumpelLogoLayer.h"
 #include "shop/zumpelItemShopNewLayer.h"
 #include "shop/zumpelShopLayer.h"
+#include "trophy/zumpelTrophyLayer.h"
+#include "tutorial/help_pages.h"
+#include "tutorial/zumpelTutoItem.h"
+#include "tutorial/zumpelTutoMission.h"
 
 namespace {
 
@@ -25,6 +29,11 @@ const std::map<int, Factory>& screenFactories() {
         {kScreenGame, [] { return zumpelNewGameLayer::create(); }},
         {kScreenMissions, [] { return zumpelMissionLayer::create(); }},
         {kScreenSubMissions, [] { return zumpelMissionSubLayer::create(); }},
+        {kScreenTrophies, [] { return zumpelTrophyLayer::create(); }},
+        {kScreenHelp, [] { return zumpelHelp::create(); }},
+        {kScreenInformation, [] { return pimoObotLayer::create(); }},
+        {kScreenMissionTutorial, [] { return zumpelTutoMission::create(); }},
+        {kScreenItemShopTutorial, [] { return zumpelTutoItem::create(); }},
     };
     return factories;
 }

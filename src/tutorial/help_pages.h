@@ -1,0 +1,51 @@
+#pragma once
+// The two static text pages opened from the menu bar: the help page
+// (screen 20, zumpelHelp) and the information page (screen 21,
+// pimoObotLayer). One layer with two configurations: a column of catalogue
+// lines, 40 points apart from y = 730 down, and an OK button that goes back
+// to the screen the page was opened from.
+
+#include <memory>
+
+#include "engine/layer.h"
+#include "screens/screen_layer.h"
+
+struct InfoPage {
+    const char* className;
+    const char* section;  // catalogue element; its children "a1", "a2", ...
+    int lines;
+    float fontSize;
+};
+
+inline constexpr InfoPage kHelpPage{"zumpelHelp", "help_text", 14, 30};
+inline constexpr InfoPage kInformationPage{"pimoObotLayer", "obot", 13, 18};
+
+class InfoPageLayer : public ScreenLayer {
+public:
+    explicit InfoPageLayer(const InfoPage& page);
+
+    void helpOk_Btn();
+
+    // A 480 x 800 colour layer with its corner at (x, y); addColorLayer
+    // also shows it and adds it to the parent.
+    static std::unique_ptr<engine::LayerColor> createColorLayer(engine::Color4B colour, float x, float y);
+    static void addColorLayer(engine::Node& parent, engine::Color4B colour, float x, float y);
+
+protected:
+    void init();
+
+private:
+    InfoPage m_page;
+};
+
+class zumpelHelp : public InfoPageLayer {
+public:
+    static std::unique_ptr<zumpelHelp> create();
+    zumpelHelp() : InfoPageLayer(kHelpPage) {}
+};
+
+class pimoObotLayer : public InfoPageLayer {
+public:
+    static std::unique_ptr<pimoObotLayer> create();
+    pimoObotLayer() : InfoPageLayer(kInformationPage) {}
+};

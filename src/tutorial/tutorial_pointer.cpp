@@ -1,0 +1,71 @@
+#include "tutorial/tutorial_pointer.h"
+
+#include <optional>
+
+#include "state/globals.h"
+
+namespace {
+
+constexpr float kTextSize = 18;
+constexpr int kCircleFrames = 4;
+
+engine::Sprite* addHidden(engine::Node& parent, const char* image) {
+    engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
+    sprite->setVisible(false);
+    return sprite;
+}
+
+void showAt(engine::Node& node, const std::optional<TutoPoint>& at) {
+    node.setVisible(at.has_value());
+    if (at) node.setPosition(at->x, at->y);
+}
+
+}  // namespace
+
+TutorialPointer::TutorialPointer(engine::Node& parent, TextCatalogue::Section texts, bool withPointerBox)
+    : m_texts(texts) {
+    const char* const circleImages[kCircleFrames] = {"tuto/circle_effect_00.png", "tuto/circle_effect_01.png",
+                                                     "tuto/circle_effect_02.png",
+                                                     "tuto/circle_effect_03.png"};
+    for (int i = 0; i < kCircleFrames; ++i) m_circle[i] = addHidden(parent, circleImages[i]);
+    m_finger = addHidden(parent, "tuto/finger_01.png");
+    m_textBox = addHidden(parent, "tuto/tuto_text_bg_00.png");
+    if (withPointerBox) m_pointerBox = addHidden(parent, "tuto/tuto_text_bg_03.png");
+    for (engine::Label*& line : m_lines) {
+        line = parent.addChild(engine::Label::create("", "", kTextSize));
+        line->setColor(engine::kWhite);
+        line->setVisible(false);
+    }
+}
+
+void TutorialPointer::show(const TutorialBalloon& balloon) {
+    showAt(*m_finger, balloon.finger);
+    showAt(*m_textBox, balloon.textBox);
+    if (m_pointerBox) showAt(*m_pointerBox, balloon.pointerBox);
+    const std::optional<TutoPoint> places[2] = {balloon.line1, balloon.line2};
+    const char* const keys[2] = {balloon.line1Key, balloon.line2Key};
+    for (int i = 0; i < 2; ++i) {
+        showAt(*m_lines[i], places[i]);
+        if (places[i] && keys[i]) m_lines[i]->setString(m_texts.text(keys[i]));
+    }
+    drawFingerEff(true, balloon.target);
+}
+
+void TutorialPointer::drawFingerEff(bool on, TutoPoint at) {
+    for (engine::Sprite* frame : m_circle) frame->setVisible(false);
+    if (!on) return;
+    // The shared frame may hold anything another screen left there.
+    if (m_nTouchAniFlag < 0 || m_nTouchAniFlag >= kCircleFrames) m_nTouchAniFlag = 0;
+    engine::Sprite* frame = m_circle[m_nTouchAniFlag];
+    frame->setPosition(at.x, at.y);
+    frame->setVisible(true);
+    m_nTouchAniFlag = (m_nTouchAniFlag + 1) % kCircleFrames;
+}
+
+void TutorialPointer::hide() {
+    m_finger->setVisible(false);
+    m_textBox->setVisible(false);
+    if (m_pointerBox) m_pointerBox->setVisible(false);
+    for (engine::Label* line : m_lines) line->setVisible(false);
+    drawFingerEff(false, {});
+}

@@ -1,0 +1,38 @@
+#include "tutorial/zumpelTutoGame.h"
+
+#include "engine/file_utils.h"
+#include "state/globals.h"
+#include "tutorial/tutorial_steps.h"
+
+std::unique_ptr<zumpelTutoGame> zumpelTutoGame::create() {
+    auto layer = std::make_unique<zumpelTutoGame>();
+    layer->init();
+    return layer;
+}
+
+zumpelTutoGame::zumpelTutoGame() : ScreenLayer("zumpelTutoGame") {}
+
+void zumpelTutoGame::init() {
+    // The game screen turns touches on.
+    setTouchEnabled(false);
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+    m_pointer.emplace(*this, m_catalogue.section("tuto_game_text"), false);
+    m_nTutoMissionFlag = 0;
+    m_nTouchAniFlag = 0;
+    schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });
+}
+
+void zumpelTutoGame::itemShopTimer(float) { drawFinger(); }
+
+void zumpelTutoGame::drawFinger() {
+    const int step = m_nTutoMissionFlag;
+    const std::optional<TutorialBalloon> balloon = gameTutorialBalloon(step);
+    if (!balloon) {
+        m_pointer->hide();
+        return;
+    }
+    if (step == 0 && m_pointer->fingerVisible()) return;
+    m_pointer->show(*balloon);
+}
+
+void zumpelTutoGame::onTouchesEnded(const engine::Touches&) { gameTutorialTouched(); }

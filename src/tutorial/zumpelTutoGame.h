@@ -1,0 +1,32 @@
+#pragma once
+// The game tutorial: an overlay on the tutorial game (screen 24) that holds
+// the game in its drop-in phase while a finger and a balloon point at seven
+// places of the game screen in turn, one touch each. The seventh touch
+// records the chain as done and starts the game with its ready banner;
+// the overlay then stays, empty, until the game screen goes.
+//
+// The game screen creates it while m_bTutoGameOpen is set, with content
+// size 480 x 800 and touches on.
+
+#include <memory>
+#include <optional>
+
+#include "screens/screen_layer.h"
+#include "state/catalogue.h"
+#include "tutorial/tutorial_pointer.h"
+
+class zumpelTutoGame : public ScreenLayer {
+public:
+    static std::unique_ptr<zumpelTutoGame> create();
+    zumpelTutoGame();
+
+    void itemShopTimer(float dt);
+    void drawFinger();
+    void onTouchesEnded(const engine::Touches& touches) override;
+
+private:
+    void init();
+
+    TextCatalogue m_catalogue;
+    std::optional<TutorialPointer> m_pointer;
+};

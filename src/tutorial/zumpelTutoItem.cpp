@@ -1,0 +1,75 @@
+#include "tutorial/zumpelTutoItem.h"
+
+#include "engine/file_utils.h"
+#include "shop/item_shop_rules.h"
+#include "state/globals.h"
+#include "tutorial/tutorial_steps.h"
+
+namespace {
+
+constexpr int kLastLockedSlot = 6;
+
+}  // namespace
+
+std::unique_ptr<zumpelTutoItem> zumpelTutoItem::create() {
+    auto layer = std::make_unique<zumpelTutoItem>();
+    layer->init();
+    return layer;
+}
+
+zumpelTutoItem::zumpelTutoItem() : ScreenLayer("zumpelTutoItem") {}
+
+void zumpelTutoItem::init() {
+    setTouchEnabled(false);
+    setContentSize({480, 800});
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+    // Only the start button has a handler; the others stay off.
+    m_view.emplace(*this, m_catalogue.section("new_item_shop"),
+                   ItemShopView::Handlers{[](int) {}, [] {}, [] {}, [this] { itemStart(); }});
+    m_view->enableIcons(false);
+    m_view->enableStart(false);
+    // Locks over grid slots 1..6 whatever the lock states (lock i stands
+    // over slot i + 1); none over slot 7.
+    for (int lock = 0; lock < kLockCount; ++lock) m_view->setLockShown(lock, lock + 1 <= kLastLockedSlot);
+
+    m_statusBar = addChild(zumpelNewBgLayer::create());
+    m_statusBar->setContentSize({480, 800});
+    m_statusBar->setTouchEnabled(true);
+    m_statusBar->setVisible(true);
+    // The cursor stays on the first icon: its texts and a level-up button
+    // that is shown but off.
+    m_view->drawCursor(kFirstCursorItem);
+    m_view->disablePurchaseButtons();
+
+    m_pointer.emplace(*this, m_catalogue.section("tuto_item_text"), true);
+    m_nTutoMissionFlag = 0;
+    m_nTouchAniFlag = 0;
+    schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });
+}
+
+void zumpelTutoItem::itemStart() {
+    if (m_nTutoMissionFlag != kItemTutorialStartStep) return;
+    itemTutorialStart();
+}
+
+void zumpelTutoItem::refrashBg() { m_statusBar->bgRefrash(); }
+
+void zumpelTutoItem::itemShopTimer(float) {
+    m_view->drawItemIconText(kHeartsItem);
+    drawStep();
+}
+
+void zumpelTutoItem::drawStep() {
+    const int step = m_nTutoMissionFlag;
+    if (step == 0 && m_pointer->fingerVisible()) return;
+    m_statusBar->enabelHeartBtn(false);
+    const std::optional<TutorialBalloon> balloon = itemTutorialBalloon(step);
+    if (!balloon) {
+        m_pointer->hide();
+        return;
+    }
+    m_pointer->show(*balloon);
+    if (step == kItemTutorialStartStep) m_view->enableStart(true);
+}
+
+void zumpelTutoItem::onTouchesEnded(const engine::Touches&) { itemTutorialTouched(); }

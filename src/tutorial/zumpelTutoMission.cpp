@@ -1,0 +1,64 @@
+#include "tutorial/zumpelTutoMission.h"
+
+#include "engine/file_utils.h"
+#include "screens/screen_ids.h"
+#include "state/globals.h"
+#include "tutorial/tutorial_steps.h"
+
+std::unique_ptr<zumpelTutoMission> zumpelTutoMission::create() {
+    auto layer = std::make_unique<zumpelTutoMission>();
+    layer->init();
+    return layer;
+}
+
+zumpelTutoMission::zumpelTutoMission() : ScreenLayer("zumpelTutoMission") {}
+
+void zumpelTutoMission::init() {
+    setTouchEnabled(false);
+    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
+    m_view.emplace(*this, MissionView::RowHandlers{
+                              [this] { mission4_Btn(); },
+                              [this] { mission0_Btn(); },
+                              [this] { mission1_Btn(); },
+                              [this] { mission2_Btn(); },
+                              [this] { mission3_Btn(); },
+                          });
+    m_view->enableRows(false);
+
+    m_statusBar = addChild(zumpelNewBgLayer::create());
+    m_statusBar->setContentSize({480, 800});
+    m_statusBar->setTouchEnabled(true);
+    m_statusBar->setVisible(true);
+    // Above the status bar: the first balloons point into it.
+    m_pointer.emplace(*this, m_catalogue.section("tuto_text"), true);
+
+    m_nTutoMissionFlag = 0;
+    m_nTouchAniFlag = 0;
+    schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
+}
+
+void zumpelTutoMission::mission4_Btn() {
+    m_nSelectMission = kRankingMode;
+    // The controller answers any request from this screen with screen 23.
+    m_nGameVisibleFlag = 1;
+}
+
+void zumpelTutoMission::refrashBg() { m_statusBar->bgRefrash(); }
+
+void zumpelTutoMission::touchTimer(float) { drawStep(); }
+
+void zumpelTutoMission::drawStep() {
+    const int step = m_nTutoMissionFlag;
+    // The first balloon is drawn once; the later ones every tick.
+    if (step == 0 && m_pointer->fingerVisible()) return;
+    m_statusBar->enabelHeartBtn(false);
+    const std::optional<TutorialBalloon> balloon = missionTutorialBalloon(step);
+    if (!balloon) {
+        m_pointer->hide();
+        return;
+    }
+    m_pointer->show(*balloon);
+    if (step == kMissionTutorialRowStep) m_view->row(0)->setEnabled(true);
+}
+
+void zumpelTutoMission::onTouchesEnded(const engine::Touches&) { missionTutorialTouched(); }
