@@ -9,6 +9,7 @@
 #include "play/zumpelPuzzleRankLayer.h"
 #include "result/zumpelResultLayer.h"
 #include "state/globals.h"
+#include "tutorial/zumpelTutoGame.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ zumpelNewGameLayer::zumpelNewGameLayer() : ScreenLayer("zumpelNewGameLayer") {}
 void zumpelNewGameLayer::init() {
     createDecoration();
     createBoard();
+    if (m_bTutoGameOpen) {
+        zumpelTutoGame* tutorial = addChild(zumpelTutoGame::create());
+        tutorial->setContentSize({480, 800});
+        tutorial->setTouchEnabled(true);
+    }
 }
 
 void zumpelNewGameLayer::createDecoration() {

@@ -34,6 +34,7 @@ const std::map<int, Factory>& screenFactories() {
         {kScreenInformation, [] { return pimoObotLayer::create(); }},
         {kScreenMissionTutorial, [] { return zumpelTutoMission::create(); }},
         {kScreenItemShopTutorial, [] { return zumpelTutoItem::create(); }},
+        {kScreenTutorialGame, [] { return zumpelNewGameLayer::create(); }},
     };
     return factories;
 }
