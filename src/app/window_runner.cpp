@@ -62,13 +62,16 @@ int runWindow(const Options& options) {
     game.launch();
 
     window.setCallbacks({
+        // The window reports focus changes that change nothing (focus at start).
         .background =
             [&] {
+                if (game.isInBackground()) return;
                 game.enterBackground();
                 if (recorder) recorder->background();
             },
         .foreground =
             [&] {
+                if (!game.isInBackground()) return;
                 game.enterForeground();
                 if (recorder) recorder->foreground();
             },
