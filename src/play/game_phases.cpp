@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/dump.h"
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
+#include "play/board/board_json.h"
 #include "play/number_badges.h"
 #include "play/zumpelNewGameBgLayer.h"
 #include "play/zumpelPuzzleRankLayer.h"
@@ -34,10 +36,16 @@ std::unique_ptr<GamePhases> GamePhases::create(const Parts& parts) {
     return phases;
 }
 
-GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) { g_current = this; }
+// The driver's `dump board` shows this game's board while it exists.
+GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) {
+    g_current = this;
+    app::setBoardDumpSource([this] { return boardToJson(board()); });
+}
 
 GamePhases::~GamePhases() {
-    if (g_current == this) g_current = nullptr;
+    if (g_current != this) return;
+    g_current = nullptr;
+    app::setBoardDumpSource(nullptr);
 }
 
 GamePhases* GamePhases::current() { return g_current; }

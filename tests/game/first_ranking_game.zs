@@ -1,0 +1,16 @@
+# fixture: tutorial_ok=1 tuto_rank_ok=0
+# The player's first ranking game ends as when time is up once the score
+# passes 2000; the rule is saved and does not come again.
+wait 6.5
+tap 240 400
+wait 0.3
+tap 240 484
+wait 0.3
+tap 240 52
+wait 5
+bot 500
+dump
+expect m_nGamePlayFlag == 7
+expect m_nNowScore > 2000
+expect ex_nPlayTime == 0
+expect m_saveTutoRankOk == 1
