@@ -41,3 +41,36 @@ function(zumpel_add_script_test name)
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${fixture})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
+
+# zumpel_add_script_tests(PREFIX prefix NAMES name ...)
+# The scripts NAME.zs of the calling folder as script tests PREFIX_NAME.
+# A script whose first lines hold "# fixture: NAME=VALUE ..." starts from
+# that saved state (globals of the save files, written by the game's own
+# writers; see tests/support/save_fixture.cpp). A NAME.after.zs beside it is
+# run by a second launch on the same data directory, so it checks what the
+# first run left on disk.
+function(zumpel_add_script_tests)
+  cmake_parse_arguments(ARG "" "PREFIX" "NAMES" ${ARGN})
+  foreach(name ${ARG_NAMES})
+    set(test ${ARG_PREFIX}_${name})
+    set(script ${CMAKE_CURRENT_SOURCE_DIR}/${name}.zs)
+    set(after ${CMAKE_CURRENT_SOURCE_DIR}/${name}.after.zs)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+    file(STRINGS ${script} fixture_line REGEX "^# fixture:" LIMIT_COUNT 1)
+    string(REGEX REPLACE "^# fixture: *" "" fields "${fixture_line}")
+    separate_arguments(fields UNIX_COMMAND "${fields}")
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${name})
+    add_test(NAME ${test}_fixture COMMAND save_fixture ${dir} ${fields})
+    set_tests_properties(${test}_fixture PROPERTIES FIXTURES_SETUP ${test})
+    if(EXISTS ${after})
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${after})
+      add_test(NAME ${test}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_relaunch.sh $<TARGET_FILE:zumpel> ${dir}
+                       ${script} ${after})
+    else()
+      add_test(NAME ${test}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${dir})
+    endif()
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${test} TIMEOUT 300)
+  endforeach()
+endfunction()

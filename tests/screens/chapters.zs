@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1 missions=0,1,2,3,4,5,6,7,8
+# fixture: m_saveTutorialOk=1 m_nMissionSuccess=1,1,1,1,1,1,1,1,1
 # Chapter 0 complete opens chapter 1; four of five in chapter 1 keep
 # chapter 2 closed.
 wait 6.5

@@ -1,4 +1,4 @@
-# fixture: hearts=0 tutorial_ok=1 pre_time=1767225000
+# fixture: m_nHeartNum=0 m_saveTutorialOk=1 m_savePreTime=1767225000
 # 35 minutes with no status bar: the new bar adds three hearts, moves the
 # clock on by 1800 s and shows 5:0 to the next heart.
 wait 6.5

@@ -1,4 +1,4 @@
-# fixture: hearts=0 tutorial_ok=1 pre_time=1767225000
+# fixture: m_nHeartNum=0 m_saveTutorialOk=1 m_savePreTime=1767225000
 # The last heart counted 599 s ago: the countdown reads 0:1; once 600 s
 # have passed a heart comes and the next one is 10:0 away.
 wait 6.5

@@ -1,4 +1,4 @@
-# fixture: hearts=7 tutorial_ok=1
+# fixture: m_nHeartNum=7 m_saveTutorialOk=1
 # Seven hearts: five icons, "+2" and no countdown.
 wait 6.5
 tap 240 400

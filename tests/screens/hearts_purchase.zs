@@ -1,4 +1,4 @@
-# fixture: hearts=0 money=199 tutorial_ok=1 pre_time=1767225000
+# fixture: m_nHeartNum=0 m_nMoney=199 m_saveTutorialOk=1 m_savePreTime=1767225000
 # Five hearts for 100 coins: from no hearts the bar shows all five and the
 # full marker, and the first purchase earns trophy 12 with its popup. With
 # 99 coins left the next purchase is refused.

@@ -1,4 +1,4 @@
-# fixture: level=9 level_cnt=40 tutorial_ok=1
+# fixture: m_nLevel=9 m_nLevelCnt=40 m_saveTutorialOk=1
 # A status bar's creation runs the level check once: level 9 with 40 points
 # becomes 10 with 0, shown as "11" in two digits; the title is taken before.
 wait 6.5

@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1
+# fixture: m_saveTutorialOk=1
 # The main menu on a fresh state: ranking mode and chapter 0 open, chapters
 # 1..3 closed; every way back.
 wait 6.5

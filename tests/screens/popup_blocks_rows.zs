@@ -1,4 +1,4 @@
-# fixture: money=100 tutorial_ok=1
+# fixture: m_nMoney=100 m_saveTutorialOk=1
 # A trophy earned on the missions screen raises the popup; the touch on a
 # row under it only closes the popup. Then the row works again.
 wait 6.5

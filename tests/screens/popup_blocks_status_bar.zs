@@ -1,4 +1,4 @@
-# fixture: money=100 tutorial_ok=1
+# fixture: m_nMoney=100 m_saveTutorialOk=1
 # While the trophy popup is up the status bar's back button does nothing.
 wait 6.5
 tap 240 400

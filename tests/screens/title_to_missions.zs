@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1
+# fixture: m_saveTutorialOk=1
 # Once the tutorial is done the title leads to the missions screen; back from
 # there shows the title again, and a touch on it returns to the missions.
 wait 6.5
