@@ -1,7 +1,8 @@
 #pragma once
 // The game screen (screen ids 7 and 24): the static decoration and the
 // board layer, which holds the HUD, the customers, the phase machine's
-// pictures and the hidden result layer. Every visit builds a fresh game.
+// pictures and the hidden result layer; above them the game tutorial while
+// m_bTutoGameOpen is set. Every visit builds a fresh game.
 
 #include <memory>
 
