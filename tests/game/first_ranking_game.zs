@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1 tuto_rank_ok=0
+# fixture: m_saveTutorialOk=1 m_saveTutoRankOk=0
 # The player's first ranking game ends as when time is up once the score
 # passes 2000; the rule is saved and does not come again.
 wait 6.5

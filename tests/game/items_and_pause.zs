@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1 tuto_rank_ok=1
+# fixture: m_saveTutorialOk=1 m_saveTutoRankOk=1
 # The two in-game items and the pause in a ranking game, with the wall
 # clock moved by hand; and a minute away from the app costs one second.
 wait 6.5

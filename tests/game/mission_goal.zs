@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1 missions=0
+# fixture: m_saveTutorialOk=1 m_nMissionSuccess=1
 # Chapter 0, sub-mission 1: the game ends at once, with no end banner, when
 # the score passes 3000; the result shows the success title and only the ok
 # button, which leads back to the sub-missions.

@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1 tuto_rank_ok=1
+# fixture: m_saveTutorialOk=1 m_saveTutoRankOk=1
 # A ranking game from the main menu's ranking row through the item shop's
 # start, with the wall clock moved by hand: the ready banner, a countdown of
 # five second changes, the start banner, play; the clock shows 60 .. 0 and

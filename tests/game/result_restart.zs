@@ -1,4 +1,4 @@
-# fixture: tutorial_ok=1 tuto_rank_ok=1 hearts=2 pre_time=1767225600
+# fixture: m_saveTutorialOk=1 m_saveTutoRankOk=1 m_nHeartNum=2 m_savePreTime=1767225600
 # A ranking game left to run out: the result's restart spends the last
 # heart and sets up the same game again; the next restart asks the host,
 # whose no-heart answer leaves the game screen for the missions.
