@@ -1,11 +1,34 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/asset_path.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/sdl/window_backend.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// Leaves room for the desktop's panels and the window's frame.
+constexpr float kDisplayShare = 0.9f;
+constexpr int kMinimumHeight = 400;
+
+// The largest window of the canvas's shape that fits the display, no larger
+// than the canvas itself.
+SDL_Point fittingSize(Size canvas) {
+    SDL_Rect usable{0, 0, static_cast<int>(canvas.width), static_cast<int>(canvas.height)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float scale = std::min({1.0f, kDisplayShare * usable.w / canvas.width, kDisplayShare * usable.h / canvas.height});
+    return {static_cast<int>(std::lround(canvas.width * scale)), static_cast<int>(std::lround(canvas.height * scale))};
+}
+
+}  // namespace
 
 Window::Window() = default;
 
@@ -18,6 +41,11 @@ bool Window::open(const std::string& title, int width, int height) {
         return false;
     }
     m_videoStarted = true;
+    if (width <= 0 || height <= 0) {
+        const SDL_Point size = fittingSize(Director::shared().designSize());
+        width = size.x;
+        height = size.y;
+    }
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr) {
@@ -34,8 +62,45 @@ bool Window::open(const std::string& title, int width, int height) {
     }
     m_backend = std::make_unique<WindowBackend>(renderer, Director::shared().designSize());
     m_error.clear();
+    const Size canvas = Director::shared().designSize();
+    SDL_SetWindowMinimumSize(m_window, static_cast<int>(kMinimumHeight * canvas.width / canvas.height), kMinimumHeight);
+    m_lastWidth = width;
+    m_lastHeight = height;
     updateFrameSize();
     return true;
+}
+
+bool Window::setIcon(const std::string& assetPath) {
+    if (m_window == nullptr) return false;
+    SDL_Surface* icon = IMG_Load(assetFullPath(assetPath).c_str());
+    if (icon == nullptr) {
+        log("window: cannot load the icon %s", assetPath.c_str());
+        return false;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+// A resized window keeps the canvas's shape: the side the player dragged
+// more decides, the other follows.
+void Window::keepCanvasShape() {
+    if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    const Size canvas = Director::shared().designSize();
+    const bool widthLed = std::abs(width - m_lastWidth) > std::abs(height - m_lastHeight);
+    int wantedWidth = width;
+    int wantedHeight = height;
+    if (widthLed) {
+        wantedHeight = static_cast<int>(std::lround(width * canvas.height / canvas.width));
+    } else {
+        wantedWidth = static_cast<int>(std::lround(height * canvas.width / canvas.height));
+    }
+    m_lastWidth = wantedWidth;
+    m_lastHeight = wantedHeight;
+    if (wantedWidth != width || wantedHeight != height) SDL_SetWindowSize(m_window, wantedWidth, wantedHeight);
 }
 
 void Window::close() {
@@ -180,6 +245,7 @@ void Window::handleWindowEvent(const SDL_Event& event) {
             call(m_callbacks.foreground);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            keepCanvasShape();
             updateFrameSize();
             Director::shared().markDirty();
             break;

@@ -46,9 +46,12 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window (size in screen pixels). False, with error() telling
-    // why, when there is no display or no renderer; nothing is left open.
-    bool open(const std::string& title, int width = 480, int height = 800);
+    // Opens the window (size in screen pixels; 0 x 0 = as large as fits the
+    // display, up to 480 x 800, in the canvas's shape). False, with error()
+    // telling why, when there is no display or no renderer; nothing is left open.
+    bool open(const std::string& title, int width = 0, int height = 0);
+    // The window's icon from a picture of the asset pack; false if it cannot load.
+    bool setIcon(const std::string& assetPath);
     bool isOpen() const { return m_window != nullptr; }
     const std::string& error() const { return m_error; }
 
@@ -65,6 +68,7 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void deliver(InputEvent::Kind kind, Vec2 location);
     void updateFrameSize();
+    void keepCanvasShape();
     void close();
 
     SDL_Window* m_window = nullptr;
@@ -74,6 +78,8 @@ private:
     bool m_videoStarted = false;
     bool m_mouseDown = false;
     Vec2 m_lastTouch;
+    int m_lastWidth = 0;
+    int m_lastHeight = 0;
 };
 
 }  // namespace engine::sdl

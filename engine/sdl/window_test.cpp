@@ -78,13 +78,26 @@ TEST(Window, WithoutADisplayOpenFailsWithAClearError) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
+TEST(Window, OpensAsLargeAsTheDisplayAllowsInTheCanvasShape) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Director::shared().reset();
+    Window window;
+    ASSERT_TRUE(window.open("test")) << window.error();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    const Size frame = Director::shared().frameSize();
+    EXPECT_LE(frame.height, 800);
+    EXPECT_LE(frame.height, usable.h);
+    EXPECT_NEAR(frame.width / frame.height, 480.0 / 800.0, 0.01);
+}
+
 // SDL's dummy video driver gives a real window and renderer without a display.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         Director::shared().reset();
-        ASSERT_TRUE(m_window.open("test")) << m_window.error();
+        ASSERT_TRUE(m_window.open("test", 480, 800)) << m_window.error();
         Director::shared().setBackend(&m_window.backend());
         auto scene = Scene::create();
         scene->addChild(std::make_unique<Recorder>(&m_log));

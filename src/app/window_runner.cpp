@@ -22,6 +22,7 @@ constexpr double kStepSeconds = 1.0 / 60.0;
 // After a stall, catch up at most this many steps, then drop the rest.
 constexpr int kMaxStepsPerLoop = 5;
 constexpr int kBackgroundWaitMs = 100;
+constexpr const char* kWindowIcon = "app/icon.png";
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,6 +41,7 @@ int runWindow(const Options& options) {
                   << "zumpel: without a display, run it headless: zumpel --headless --data-dir DIR --script FILE\n";
         return 1;
     }
+    window.setIcon(kWindowIcon);
 
     // The game reads the wall clock as sampled once per frame, so that a
     // recording can carry exactly the seconds it read.
