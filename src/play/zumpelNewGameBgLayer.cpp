@@ -43,8 +43,9 @@ void zumpelNewGameBgLayer::init() {
         engine::Sprite* segment = addHiddenSprite(*this, kDoubleGauge, 0, kCy + 380);
         m_doubleSegments.push_back(segment);
     }
-    m_doubleDigits.emplace(*this, kSmallDigits, 11, 14, 3);
+    // Each clock's icon goes below its digits, which stand on it.
     addShownSprite(*this, kTimeIcon, kCx + 168, kCy + 374);
+    m_doubleDigits.emplace(*this, kSmallDigits, 11, 14, 3);
 
     m_clockSegmentWidth = clockSegmentWidth(m_nGameShop);
     const float a = static_cast<float>(m_clockSegmentWidth);
@@ -55,8 +56,8 @@ void zumpelNewGameBgLayer::init() {
         segment->setVisible(false);
         m_clockSegments.push_back(segment);
     }
-    m_clockDigits.emplace(*this, kSmallDigits, 11, 14, 3);
     addShownSprite(*this, kTimeIcon, kCx + 224, kCy - 384);
+    m_clockDigits.emplace(*this, kSmallDigits, 11, 14, 3);
 
     addShownSprite(*this, "game/new_game_033.png", kCx, kCy + 74);
     m_scoreDigits.emplace(*this, "game/score_num.png", 37, 43, 6);
