@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include <unordered_set>
 
 #include "engine/types.h"
@@ -38,6 +39,8 @@ public:
     // sprites keep their pointers.
     void reloadAll();
     std::size_t count() const;
+    // Asset paths asked for that could not be loaded, sorted.
+    std::vector<std::string> missingImages() const;
 
 private:
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/asset_path.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -41,5 +43,11 @@ void TextureCache::reloadAll() {
 }
 
 std::size_t TextureCache::count() const { return m_textures.size(); }
+
+std::vector<std::string> TextureCache::missingImages() const {
+    std::vector<std::string> paths(m_missing.begin(), m_missing.end());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
 
@@ -56,17 +57,21 @@ void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& 
             // A menu item's own pictures are reported with the item.
             if (dynamic_cast<const engine::MenuItemImage*>(node.parent()) != nullptr) return;
             const engine::Rect r = sprite->textureRect();
+            const engine::Rect box = node.worldBoundingBox();
             sprites.push_back({{"image", sprite->texturePath()},
                                {"rect", {r.x, r.y, r.width, r.height}},
                                {"x", at.x},
                                {"y", at.y},
+                               {"box", {box.x, box.y, box.width, box.height}},
                                {"scale", look.scale},
                                {"opacity", look.opacity}});
         } else if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
             const engine::Color3B c = label->color();
+            const engine::Rect box = node.worldBoundingBox();
             labels.push_back({{"text", label->string()},
                               {"x", at.x},
                               {"y", at.y},
+                              {"box", {box.x, box.y, box.width, box.height}},
                               {"size", label->fontSize()},
                               {"color", {c.r, c.g, c.b}},
                               {"opacity", look.opacity}});
@@ -85,7 +90,10 @@ nlohmann::json dumpNodes() {
     engine::Director& director = engine::Director::shared();
     if (director.runningScene() != nullptr) collect(*director.runningScene(), sprites, labels, items);
     collect(*director.overlay(), sprites, labels, items);
-    return {{"sprites", sprites}, {"labels", labels}, {"items", items}};
+    return {{"sprites", sprites},
+            {"labels", labels},
+            {"items", items},
+            {"missingImages", engine::TextureCache::shared().missingImages()}};
 }
 
 nlohmann::json makeDump(const DumpParts& parts, int wallClock, nlohmann::json requests) {

@@ -14,6 +14,7 @@
 #include "host/answers.h"
 #include "host/callbacks.h"
 #include "host/headless/headless_host.h"
+#include "play/bot/bot_player.h"
 #include "state/save_files.h"
 #include "state/wall_clock.h"
 
@@ -37,6 +38,7 @@ public:
         files.setWritablePath(options.dataDirectory);
         if (!options.assetDirectory.empty()) files.setAssetRoot(options.assetDirectory);
         engine::AudioEngine::shared().useSilentDevice();
+        installBotPlayer();
         setWallClockSource([this] { return m_clock.now(); });
 
         auto host = std::make_unique<host::HeadlessHost>();
