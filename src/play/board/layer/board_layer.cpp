@@ -2,10 +2,8 @@
 // image follows the cell's code, three effect frames per cell, the blast
 // veil and images, and the drop-in of a new board.
 
-#include "app/dump.h"
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "play/board/board_json.h"
 #include "play/double_time.h"
 #include "play/game_setup.h"
 #include "play/number_badges.h"
@@ -45,14 +43,9 @@ std::unique_ptr<zumpelPuzzleRankLayer> zumpelPuzzleRankLayer::create() {
 
 zumpelPuzzleRankLayer::zumpelPuzzleRankLayer() = default;
 
-zumpelPuzzleRankLayer::~zumpelPuzzleRankLayer() {
-    app::setBoardDumpSource(nullptr);
-    engine::log("*** zumpelPuzzleRankLayer destory");
-}
+zumpelPuzzleRankLayer::~zumpelPuzzleRankLayer() { engine::log("*** zumpelPuzzleRankLayer destory"); }
 
 void zumpelPuzzleRankLayer::init() {
-    // The driver's `dump board` shows this board while it exists.
-    app::setBoardDumpSource([this] { return boardToJson(*this); });
     setEvents(this);
     setTouchEnabled(true);
     createBoardSprites();
