@@ -47,10 +47,8 @@ void zumpelTutoItem::init() {
     schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });
 }
 
-void zumpelTutoItem::itemStart() {
-    if (m_nTutoMissionFlag != kItemTutorialStartStep) return;
-    itemTutorialStart();
-}
+// Reached only at the last step: the button is off before.
+void zumpelTutoItem::itemStart() { itemTutorialStart(); }
 
 void zumpelTutoItem::refrashBg() { m_statusBar->bgRefrash(); }
 
