@@ -72,12 +72,7 @@ void zumpelMissionLayer::refrashBg() { m_statusBar->bgRefrash(); }
 void zumpelMissionLayer::enableRows(bool enabled) { m_view->enableRows(enabled); }
 
 void zumpelMissionLayer::touchTimer(float) {
-    if (m_bItemShopGoldShop) {
-        m_nPreFlag = m_nGameFlag;
-        requestScreen(kScreenCoinShop);
-        m_bItemShopGoldShop = false;
-        return;
-    }
+    if (takeCoinShopRequest()) return;
     if (m_trophyPopup->tick()) return;
     // Rows follow the popup's hold on the touches.
     const bool popupUp = m_bTrophyPopupTouchCheck;

@@ -111,12 +111,7 @@ void zumpelMissionSubLayer::enableRows(bool enabled) {
 }
 
 void zumpelMissionSubLayer::touchTimer(float) {
-    if (m_bItemShopGoldShop) {
-        m_nPreFlag = m_nGameFlag;
-        requestScreen(kScreenCoinShop);
-        m_bItemShopGoldShop = false;
-        return;
-    }
+    if (takeCoinShopRequest()) return;
     if (m_trophyPopup->tick()) return;
     // Rows follow the popup's hold on the touches.
     const bool popupUp = m_bTrophyPopupTouchCheck;

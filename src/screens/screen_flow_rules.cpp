@@ -115,3 +115,11 @@ void requestInfoPage(int page) {
     if (m_nGameFlag != kScreenCoinShop && m_nGameFlag != kScreenTrophies) m_nPreFlag = m_nGameFlag;
     requestScreen(page);
 }
+
+bool takeCoinShopRequest() {
+    if (!m_bItemShopGoldShop) return false;
+    m_bItemShopGoldShop = false;
+    m_nPreFlag = m_nGameFlag;
+    requestScreen(kScreenCoinShop);
+    return true;
+}

@@ -35,3 +35,8 @@ void requestBack();          // m_nBackKeyVisible = 2
 void requestCoinShop();          // nothing on the coin shop itself
 void requestTrophies();          // nothing on the trophies screen itself
 void requestInfoPage(int page);  // help (20) or information (21)
+
+// The host's itemShopGoldShop call-back asks the screen shown for the coin
+// shop: a screen's timer takes the request (returning true) and leaves for
+// the coin shop, to come back to itself.
+bool takeCoinShopRequest();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/screen_ids.h"
 #include "state/globals.h"
 
 namespace {
@@ -162,3 +163,17 @@ TEST(ScreenFlowRules, OverlayButtonsKeepTheFirstReturnScreen) {
 }
 
 }  // namespace
+
+TEST(ScreenFlowRules, TheCoinShopRequestOfTheHostIsTakenOnce) {
+    initZumpel();
+    m_nGameFlag = kScreenMissions;
+    EXPECT_FALSE(takeCoinShopRequest());
+    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    m_bItemShopGoldShop = true;
+    EXPECT_TRUE(takeCoinShopRequest());
+    EXPECT_FALSE(m_bItemShopGoldShop);
+    EXPECT_EQ(m_nNowFlag, kScreenCoinShop);
+    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nPreFlag, kScreenMissions);
+    EXPECT_FALSE(takeCoinShopRequest());
+}

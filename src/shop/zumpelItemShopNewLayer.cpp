@@ -106,12 +106,7 @@ void zumpelItemShopNewLayer::enableButtons(bool enabled) {
 }
 
 void zumpelItemShopNewLayer::itemShopTimer(float) {
-    if (m_bItemShopGoldShop) {
-        m_nPreFlag = m_nGameFlag;
-        requestScreen(kScreenCoinShop);
-        m_bItemShopGoldShop = false;
-        return;
-    }
+    if (takeCoinShopRequest()) return;
     drawItemIconText(kHeartsItem);
     m_trophyPopup->tick();
 }
