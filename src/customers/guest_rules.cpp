@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/board/random_draw.h"
+#include "state/random_draw.h"
 #include "play/mission_goals.h"
 #include "play/phase_machine.h"
 #include "state/globals.h"

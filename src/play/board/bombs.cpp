@@ -2,7 +2,7 @@
 // their chain.
 
 #include "play/board/puzzle_board.h"
-#include "play/board/random_draw.h"
+#include "state/random_draw.h"
 #include "state/globals.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // both boards from the stored layouts.
 
 #include "play/board/puzzle_board.h"
-#include "play/board/random_draw.h"
+#include "state/random_draw.h"
 #include "state/globals.h"
 #include "state/tables.h"
 

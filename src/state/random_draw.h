@@ -1,5 +1,5 @@
 #pragma once
-// Every random draw of the board goes through here, on the system generator.
+// Every random draw of the game goes through here, on the system generator.
 // The game never seeds it; tests may call srand48 first.
 
 // lrand48() % n, for n > 0.

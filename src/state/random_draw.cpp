@@ -1,4 +1,4 @@
-#include "play/board/random_draw.h"
+#include "state/random_draw.h"
 
 #include <cstdlib>
 
