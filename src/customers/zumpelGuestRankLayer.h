@@ -8,7 +8,7 @@
 #include "customers/guest_rules.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "play/digit_row.h"
+#include "screens/digit_row.h"
 
 class zumpelGuestRankLayer : public engine::Layer, private GuestEvents {
 public:

@@ -9,9 +9,9 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "play/digit_row.h"
 #include "result/result_layout.h"
 #include "result/result_rules.h"
+#include "screens/digit_row.h"
 
 class zumpelResultLayer : public engine::Layer, private ResultEvents {
 public:

@@ -1,4 +1,4 @@
-#include "play/digit_row.h"
+#include "screens/digit_row.h"
 
 #include <memory>
 
