@@ -17,21 +17,8 @@ constexpr const char* kDigitStrip = "main/score_n1.png";
 constexpr float kDigitWidth = 16;
 constexpr float kDigitHeight = 21;
 constexpr engine::Color3B kHeartTextColor{253, 254, 0};
-
-engine::Rect digitFrame(int digit) { return {kDigitWidth * digit, 0, kDigitWidth, kDigitHeight}; }
-
-void placeDigits(const std::vector<DigitPlacement>& placements, engine::Sprite* const* sprites,
-                 std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i >= placements.size()) {
-            sprites[i]->setVisible(false);
-            continue;
-        }
-        sprites[i]->setTextureRect(digitFrame(placements[i].digit));
-        sprites[i]->setPosition(placements[i].x, placements[i].y);
-        sprites[i]->setVisible(true);
-    }
-}
+constexpr int kLevelDigitCount = 2;
+constexpr int kCoinDigitCount = 8;
 
 }  // namespace
 
@@ -74,8 +61,7 @@ void zumpelNewBgLayer::init() {
     const float hy = static_cast<float>(l.heartsDy);
 
     addSprite("main/newmain/new_menu_086_2.png", 104, 672, l.showLevel);
-    for (auto& digit : m_levelDigits) digit = addSprite(kDigitStrip, 60, 674, false);
-    for (engine::Sprite* digit : m_levelDigits) digit->setTextureRect(digitFrame(0));
+    m_levelDigits.emplace(*this, kDigitStrip, kDigitWidth, kDigitHeight, kLevelDigitCount);
     m_nNameTitle = processNameTitleCheck();
     engine::Label* title =
         addChild(engine::Label::create(m_catalogue.text("nametitle", m_szNameTitle[m_nNameTitle]), "", 18));
@@ -83,8 +69,7 @@ void zumpelNewBgLayer::init() {
     title->setVisible(l.showLevel);
 
     addSprite("main/newmain/new_menu_090.png", 353 + cx, 672 + cy, l.showCoins);
-    for (auto& digit : m_coinDigits) digit = addSprite(kDigitStrip, 416 + cx, 673 + cy, false);
-    for (engine::Sprite* digit : m_coinDigits) digit->setTextureRect(digitFrame(0));
+    m_coinDigits.emplace(*this, kDigitStrip, kDigitWidth, kDigitHeight, kCoinDigitCount);
 
     m_shopButton = addButton("main/newmain/new_menu_088.png", "main/newmain/new_menu_089.png", 425 + cx,
                              673 + cy, &zumpelNewBgLayer::scb_ShopBtn);
@@ -149,16 +134,19 @@ void zumpelNewBgLayer::processLevelCheck() { ::processLevelCheck(); }
 int zumpelNewBgLayer::processNameTitleCheck() { return ::processNameTitleCheck(); }
 
 void zumpelNewBgLayer::drawLvNum() {
-    const std::vector<DigitPlacement> placements =
-        m_layout.showLevel ? levelDigitPlacements(m_nLevel) : std::vector<DigitPlacement>{};
-    placeDigits(placements, m_levelDigits.data(), m_levelDigits.size());
+    if (m_layout.showLevel) {
+        m_levelDigits->show(levelDigitPlacements(m_nLevel));
+    } else {
+        m_levelDigits->hide();
+    }
 }
 
 void zumpelNewBgLayer::drawMyMoneyNum() {
-    const std::vector<DigitPlacement> placements =
-        m_layout.showCoins ? coinDigitPlacements(m_nMoney, m_layout.coinsDx, m_layout.coinsDy)
-                           : std::vector<DigitPlacement>{};
-    placeDigits(placements, m_coinDigits.data(), m_coinDigits.size());
+    if (m_layout.showCoins) {
+        m_coinDigits->show(coinDigitPlacements(m_nMoney, m_layout.coinsDx, m_layout.coinsDy));
+    } else {
+        m_coinDigits->hide();
+    }
 }
 
 void zumpelNewBgLayer::showHeartIcons(int count) {

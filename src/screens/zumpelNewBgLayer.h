@@ -12,11 +12,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "screens/digit_row.h"
 #include "screens/screen_layer.h"
 #include "screens/status_bar_layout.h"
 #include "state/catalogue.h"
@@ -58,8 +60,8 @@ private:
     StatusBarLayout m_layout;
     TextCatalogue m_catalogue;
 
-    std::array<engine::Sprite*, 2> m_levelDigits{};
-    std::array<engine::Sprite*, 8> m_coinDigits{};
+    std::optional<DigitRow> m_levelDigits;
+    std::optional<DigitRow> m_coinDigits;
     std::array<engine::Sprite*, 5> m_heartIcons{};
     engine::Sprite* m_fullMarker = nullptr;
     engine::Label* m_extraHearts = nullptr;
