@@ -16,6 +16,7 @@ constexpr engine::Color3B kTextColour{138, 100, 46};
 constexpr const char* kPercentDigits = "trophy/trophy_num.png";
 constexpr float kDigitWidth = 15;
 constexpr float kDigitHeight = 21;
+constexpr int kPercentDigitCount = 3;  // 100 at the most
 
 engine::Sprite* addSprite(engine::Node& parent, const std::string& image, TrophyPoint at) {
     engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
@@ -79,11 +80,7 @@ void zumpelTrophyLayer::init() {
         m_names[i]->setVisible(false);
         m_explains[i]->setVisible(false);
     }
-    for (engine::Sprite*& digit : m_percentDigits) {
-        digit = addSprite(*this, kPercentDigits, {});
-        digit->setTextureRect({0, 0, kDigitWidth, kDigitHeight});
-        digit->setVisible(false);
-    }
+    m_percentDigits.emplace(*this, kPercentDigits, kDigitWidth, kDigitHeight, kPercentDigitCount);
     addSprite(*this, "trophy/trophy_num_per.png", layout::kPercentSign);
     trophyTouched(m_nTrophySelect);
 
@@ -117,17 +114,7 @@ void zumpelTrophyLayer::trophyTouched(int i) {
     drawPerNum(processTrophyPerCheck(i));
 }
 
-void zumpelTrophyLayer::drawPerNum(int percent) {
-    for (engine::Sprite* digit : m_percentDigits) digit->setVisible(false);
-    const std::vector<DigitPlacement> digits = trophyPercentDigits(percent);
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        engine::Sprite* sprite = m_percentDigits[k];
-        sprite->setTextureRect(
-            {kDigitWidth * static_cast<float>(digits[k].digit), 0, kDigitWidth, kDigitHeight});
-        sprite->setPosition(digits[k].x, digits[k].y);
-        sprite->setVisible(true);
-    }
-}
+void zumpelTrophyLayer::drawPerNum(int percent) { m_percentDigits->show(trophyPercentDigits(percent)); }
 
 void zumpelTrophyLayer::drawTrophy() {
     const int scroll = m_drag.m_nTrophyScroll;

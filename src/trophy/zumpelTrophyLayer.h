@@ -6,9 +6,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "screens/digit_row.h"
 #include "screens/screen_layer.h"
 #include "screens/sprite_buttons.h"
 #include "screens/zumpelBottomLayer.h"
@@ -54,7 +56,7 @@ private:
     std::array<engine::Sprite*, kTrophyCount> m_detail{};
     std::array<engine::Label*, kTrophyCount> m_names{};
     std::array<engine::Label*, kTrophyCount> m_explains{};
-    std::array<engine::Sprite*, 3> m_percentDigits{};
+    std::optional<DigitRow> m_percentDigits;
     zumpelBottomLayer* m_bottom = nullptr;
     zumpelNewBgLayer* m_statusBar = nullptr;
 };
