@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/asset_path.h"
 #include "engine/director.h"
@@ -41,6 +42,15 @@ bool Window::open(const std::string& title, int width, int height) {
         return false;
     }
     m_videoStarted = true;
+    // Without a display SDL falls back to drivers that show nothing; unless
+    // asked for by name (tests), that is no window a player could see.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted)) {
+        m_error = "no display available (set DISPLAY or WAYLAND_DISPLAY)";
+        close();
+        return false;
+    }
     if (width <= 0 || height <= 0) {
         const SDL_Point size = fittingSize(Director::shared().designSize());
         width = size.x;

@@ -70,8 +70,14 @@ TEST(Window, WithoutADisplayOpenFailsWithAClearError) {
     const std::string saved = display != nullptr ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     Window window;
+    // Asked for a display by name, and left to choose (SDL then falls back
+    // to a driver that shows nothing).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    EXPECT_FALSE(window.open("test"));
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_NE(window.error().find("no display"), std::string::npos) << window.error();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     EXPECT_FALSE(window.open("test"));
     EXPECT_FALSE(window.isOpen());
     EXPECT_NE(window.error().find("no display"), std::string::npos) << window.error();

@@ -37,8 +37,8 @@ int runWindow(const Options& options) {
 
     engine::sdl::Window window;
     if (!window.open("zumpel")) {
-        std::cerr << "zumpel: cannot open a window: " << window.error() << "\n"
-                  << "zumpel: without a display, run it headless: zumpel --headless --data-dir DIR --script FILE\n";
+        std::cerr << "zumpel: cannot open a window: " << window.error()
+                  << "; to play without a display run: zumpel --headless --data-dir DIR --script FILE\n";
         return 1;
     }
     window.setIcon(kWindowIcon);
