@@ -1,0 +1,210 @@
+// The gallery: a walk through the whole game headless that writes a PNG of
+// every screen into <build>/gallery/ and fails on a blank frame, a picture
+// that did not load or a label drawn past the edge of the canvas.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "gallery_run.h"
+#include "gallery_walk.h"
+#include "shot_checks.h"
+#include "state/test_temp_dir.h"
+
+namespace gallery {
+namespace {
+
+// Runs a walk and checks that it ran through and that every shot is sound.
+void expectSoundShots(const GalleryWalk& walk) {
+    ASSERT_TRUE(walk.problems().empty()) << walk.problems();
+    const GalleryRun run = walk.run();
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_FALSE(run.shots.empty());
+    for (const Shot& shot : run.shots) {
+        SCOPED_TRACE(shot.name);
+        for (const std::string& problem : shotProblems(shot.path, shot.nodes)) ADD_FAILURE() << problem;
+    }
+}
+
+int phase(const nlohmann::json& nodes) { return nodes["m_nGamePlayFlag"].get<int>(); }
+
+// The game screen is up and in its play phase.
+bool playing(const nlohmann::json& nodes) { return nodes["screen"] == 7 && phase(nodes) == 1; }
+
+// A banner has come to rest in the middle of the canvas.
+DumpTest bannerInPlace(const std::string& image) {
+    return [image](const nlohmann::json& n) { return showsSprite(n, image, 240); };
+}
+
+DumpTest resultShown() {
+    return [](const nlohmann::json& n) {
+        return phase(n) == 0 && showsSprite(n, "result/newresult/new_result_007.png");
+    };
+}
+
+const char* const kScripts[] = {"first_run", "menus", "coin_shop", "trophies_and_help"};
+
+class GalleryScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GalleryScript, EveryShotShowsItsScreen) {
+    expectSoundShots(GalleryWalk(std::string(GetParam()) + ".zs"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryScript, ::testing::ValuesIn(kScripts),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(Gallery, RankingGameFromReadyToResult) {
+    GalleryWalk walk("ranking_game.zs");
+    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_ready.png"))) << walk.problems();
+    walk.shot("30_game_ready.png");
+    ASSERT_TRUE(walk.advanceUntil([](const auto& n) { return showsSprite(n, "game/count/count_3.png"); }))
+        << walk.problems();
+    walk.shot("31_game_countdown.png");
+    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_start.png"))) << walk.problems();
+    walk.shot("32_game_start.png");
+    ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+    walk.add("bot 8");
+    walk.shot("33_game_play.png");
+
+    walk.add("tap 112 762");  // the double-time item
+    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_dtimestart.png"))) << walk.problems();
+    walk.shot("35_game_double_time_banner.png");
+    walk.add("wait 1");
+    walk.add("bot 4");
+    walk.shot("35_game_double_time.png");
+    walk.add("expect m_bDoubleTime == 1");
+
+    walk.add("tap 457 773");  // pause
+    walk.add("wait 0.3");
+    walk.shot("36_game_pause.png");
+    walk.add("expect m_nGamePlayFlag == 13");
+    walk.add("tap 131 290");  // continue
+    walk.add("wait 0.3");
+
+    walk.add("bot 1000");
+    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_end.png"))) << walk.problems();
+    walk.shot("37_game_time_up.png");
+    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_bonustime.png"))) << walk.problems();
+    walk.shot("38_game_bonus_banner.png");
+    ASSERT_TRUE(walk.advanceUntil(resultShown())) << walk.problems();
+    walk.add("wait 0.5");
+    walk.shot("39_result_new_best.png");
+    walk.add("expect m_nResultNowScore > 5000");
+    expectSoundShots(walk);
+}
+
+TEST(Gallery, CascadeAfterAMove) {
+    GalleryWalk walk("ranking_game.zs");
+    ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+    walk.add("bot 3");
+    walk.add("dump board");
+    const GalleryRun before = walk.run();
+    ASSERT_EQ(before.exitCode, 0) << before.errors;
+    ASSERT_FALSE(before.json.empty());
+    const std::optional<std::string> drag = exchangeDrag(before.json.back()["board"]);
+    ASSERT_TRUE(drag.has_value()) << "no legal exchange on " << before.json.back()["board"]["play"].dump();
+    walk.add(*drag);
+    ASSERT_TRUE(walk.advanceUntil(
+        [](const auto& n) { return (phase(n) == 2 || phase(n) == 3) && showsSprite(n, "game/combo.png"); },
+        3))
+        << walk.problems();
+    walk.shot("34_game_cascade.png");
+    expectSoundShots(walk);
+}
+
+TEST(Gallery, LevelUpAndMainResultPanels) {
+    GalleryWalk walk("result_level_up.zs");
+    ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+    walk.add("bot 1000");
+    ASSERT_TRUE(walk.advanceUntil(resultShown(), 30)) << walk.problems();
+    walk.add("wait 0.5");
+    walk.shot("40_result_level_up.png");
+    walk.add("expect m_nLevel == 1");
+    walk.add("tap 240 222");  // ok
+    walk.add("wait 0.3");
+    walk.shot("41_result_main.png");
+    walk.add("expect m_bLevelUp == 0");
+    expectSoundShots(walk);
+}
+
+TEST(Gallery, MissionClearedAndFailed) {
+    for (const auto& [script, name] : {std::pair{"mission_cleared.zs", "42_result_mission_cleared.png"},
+                                       std::pair{"mission_failed.zs", "43_result_mission_failed.png"}}) {
+        SCOPED_TRACE(script);
+        GalleryWalk walk(script);
+        ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+        walk.add("bot 1000");
+        ASSERT_TRUE(walk.advanceUntil(resultShown(), 30)) << walk.problems();
+        walk.add("wait 0.5");
+        walk.shot(name);
+        expectSoundShots(walk);
+    }
+}
+
+// Every gallery script names its shots once, so no picture overwrites another.
+TEST(Gallery, ShotNamesAreUnique) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ZUMPEL_SOURCE_DIR "/tests/gallery")) {
+        if (entry.path().extension() != ".zs") continue;
+        for (const std::string& line : readGalleryScript(entry.path().filename().string())) {
+            if (line.rfind("shot ", 0) == 0) {
+                EXPECT_TRUE(names.insert(line.substr(5)).second) << line;
+            }
+        }
+    }
+}
+
+// The checks themselves fail where they should.
+TEST(GalleryChecks, CatchABlankFrameAMissingPictureAndALabelOffTheCanvas) {
+    TestTempDir dir;
+    const std::string blank = dir.path() + "blank.png";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 30, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, blank.c_str()), 0);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(distinctColours(blank), 1);
+
+    const nlohmann::json nodes = {{"missingImages", {"game/nothing.png"}},
+                                  {"labels",
+                                   {{{"text", "inside"}, {"box", {10, 10, 100, 20}}},
+                                    {{"text", "past the right edge"}, {"box", {420, 10, 100, 20}}},
+                                    {{"text", ""}, {"box", {-50, 10, 0, 0}}}}}};
+    const std::vector<std::string> problems = shotProblems(blank, nodes);
+    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("blank"), std::string::npos);
+    EXPECT_NE(problems[1].find("game/nothing.png"), std::string::npos);
+    EXPECT_NE(problems[2].find("past the right edge"), std::string::npos);
+    EXPECT_EQ(shotProblems(dir.path() + "none.png", nlohmann::json::object())[0],
+              "not a readable 480 x 800 PNG");
+    EXPECT_EQ(shotProblems(blank, nullptr).back(), "no dump nodes to check the pictures and labels against");
+}
+
+// An index page of every picture in the gallery, for a browser.
+class IndexPage : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(galleryDirectory())) {
+            if (entry.path().extension() == ".png") names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        std::ofstream page(galleryDirectory() + "index.html");
+        page << "<!DOCTYPE html>\n<title>zumpel gallery</title>\n"
+                "<style>figure{display:inline-block;margin:8px}img{width:240px}</style>\n";
+        for (const std::string& name : names) {
+            page << "<figure><a href=\"" << name << "\"><img src=\"" << name << "\"></a><figcaption>" << name
+                 << "</figcaption></figure>\n";
+        }
+    }
+};
+
+const auto* const kIndexPage = ::testing::AddGlobalTestEnvironment(new IndexPage);
+
+}  // namespace
+}  // namespace gallery
