@@ -85,13 +85,19 @@ void drawDigits(const Canvas& c, const ManifestEntry& e) {
 
 // One sign in a box. baseline=F puts the font's baseline at F x height (so a
 // comma sits where the digits' foot is); otherwise the ink is centred.
+// padLeft / padRight keep points of the box clear on that side, for signs
+// that the game places so close to a number that centred ink would touch it.
 void drawGlyph(const Canvas& c, const ManifestEntry& e) {
     std::string text = requireParam(e, "text");
     TextStyle style = numberStyle(e, 0);
     double fill = e.number("fillRatio", 0.8);
+    double padLeft = e.number("padLeft", 0), padRight = e.number("padRight", 0);
+    double inkWidth = c.width() - padLeft - padRight;
+    if (inkWidth <= 0) throw StyleError("padLeft and padRight leave no room for the sign");
+    double cx = padLeft + inkWidth / 2;
     TextBox box = measureText(c, text, 100);
     double room = 2 * style.outlineWidth + 1;
-    style.size = std::min((c.height() * fill - room) / box.height, (c.width() - room) / box.width) * 100;
+    style.size = std::min((c.height() * fill - room) / box.height, (inkWidth - room) / box.width) * 100;
     double baseline = e.number("baseline", 0);
     double cy = c.height() / 2.0;
     if (baseline > 0) {
@@ -102,9 +108,9 @@ void drawGlyph(const Canvas& c, const ManifestEntry& e) {
         cy = c.height() * baseline - scaled.height / 2;
     }
     if (c.height() <= 16 && style.outlineWidth == 0) {
-        drawCrispText(c, text, style.size, style.fill, c.width() / 2.0, cy);
+        drawCrispText(c, text, style.size, style.fill, cx, cy);
     } else {
-        drawText(c, text, style, c.width() / 2.0, cy);
+        drawText(c, text, style, cx, cy);
     }
 }
 

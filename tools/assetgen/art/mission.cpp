@@ -58,9 +58,17 @@ void drawRow(const Canvas& c, const ManifestEntry& e) {
     drawText(c, e.param("sub"), sub, (w + 80) / 2, h * 0.66);
 }
 
-// A sub-mission bar: plain, its goal text is written on it by the game.
+// A sub-mission bar. The game writes its goal text on it in white, or in
+// yellow once the goal is met: a dark band at textY keeps both readable on
+// every chapter's colour.
 void drawRowBar(const Canvas& c, const ManifestEntry& e) {
-    paintBar(c, parseColor(e.param("color"), palette::kSky));
+    Rgba color = parseColor(e.param("color"), palette::kSky);
+    paintBar(c, color);
+    double w = c.width(), bandW = e.number("bandW", w - 140), bandH = e.number("bandH", 28);
+    double y = e.number("textY", c.height() / 2);
+    roundedRectPath(c.cr(), (w - bandW) / 2, y - bandH / 2, bandW, bandH, bandH / 2);
+    c.setColor(color.lighter(-0.6).withAlpha(0.55));
+    cairo_fill(c.cr());
 }
 
 void goalPieces(const Canvas& c, double cx, double cy) {

@@ -25,8 +25,9 @@ void paintGameLogo(const Canvas& c, double cx, double cy, double width) {
     t.maxWidth = width * 0.78;
     t.letterSpacing = t.size * 0.02;
     drawText(c, "ZUMPEL", t, cx, cy);
-    paintPieceAt(c, 6, cx - width * 0.45, cy - width * 0.1, width * 0.16);
-    paintPieceAt(c, 2, cx + width * 0.45, cy - width * 0.12, width * 0.16);
+    // Inside the logo's own width, so the logo picture does not cut them.
+    paintPieceAt(c, 6, cx - width * 0.41, cy - width * 0.1, width * 0.15);
+    paintPieceAt(c, 2, cx + width * 0.41, cy - width * 0.12, width * 0.15);
     TextStyle sub;
     sub.size = width * 0.07;
     sub.fill = palette::kWhite;

@@ -153,13 +153,16 @@ void drawShelf(const Canvas& c, const ManifestEntry&) {
 }
 
 // The light behind the selected trophy.
+// The light of the selected trophy. The screen draws it above the trophy,
+// so its middle stays clear and the glow rings the picture.
 void drawSelectLight(const Canvas& c, const ManifestEntry&) {
     double w = c.width(), h = c.height();
     cairo_save(c.cr());
     cairo_translate(c.cr(), w / 2, h / 2);
     cairo_scale(c.cr(), w / 2, h / 2);
-    Pattern glow = radialGradient(0, 0, 1, Rgba{1, 1, 0.75, 0.9}, Rgba{1, 0.85, 0.3, 0});
-    glow.stop(0.6, Rgba{1, 0.9, 0.4, 0.5});
+    Pattern glow = radialGradient(0, 0, 1, Rgba{1, 1, 0.75, 0.12}, Rgba{1, 0.85, 0.3, 0});
+    glow.stop(0.55, Rgba{1, 0.95, 0.6, 0.18});
+    glow.stop(0.85, Rgba{1, 0.9, 0.4, 0.5});
     cairo_set_source(c.cr(), glow.get());
     cairo_paint(c.cr());
     cairo_restore(c.cr());

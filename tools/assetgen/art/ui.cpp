@@ -67,10 +67,11 @@ void drawButton(const Canvas& c, const ManifestEntry& e) {
     double faceH = h * 0.86;
     double textLeft = w * 0.08, textRight = w * 0.92;
     if (!icon.empty()) {
-        double size = faceH * (text.empty() ? 0.7 : 0.62);
+        double size = faceH * (text.empty() ? 0.7 : 0.56);
         double ix = text.empty() ? w / 2 : w * 0.08 + size / 2 + 2;
         paintNamedIcon(c, icon, ix, cy, size);
-        textLeft = ix + size / 2;
+        // A little air between the icon and its caption.
+        textLeft = ix + size / 2 + h * 0.06;
     }
     if (!text.empty()) {
         double size = e.number("textSize", faceH * 0.5);
