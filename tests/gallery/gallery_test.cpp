@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "gallery_run.h"
 #include "gallery_walk.h"
@@ -133,15 +134,20 @@ TEST(Gallery, LevelUpAndMainResultPanels) {
 }
 
 TEST(Gallery, MissionClearedAndFailed) {
-    for (const auto& [script, name] : {std::pair{"mission_cleared.zs", "42_result_mission_cleared.png"},
-                                       std::pair{"mission_failed.zs", "43_result_mission_failed.png"}}) {
+    // Played through, the first mission of chapter 1 is met; chapter 3's
+    // first is not met with a handful of moves, and its clock runs out.
+    for (const auto& [script, moves, name, cleared] :
+         {std::tuple{"mission_cleared.zs", "bot 1000", "42_result_mission_cleared.png", 1},
+          std::tuple{"mission_failed.zs", "bot 5", "43_result_mission_failed.png", 0}}) {
         SCOPED_TRACE(script);
         GalleryWalk walk(script);
         ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
-        walk.add("bot 1000");
-        ASSERT_TRUE(walk.advanceUntil(resultShown(), 30)) << walk.problems();
+        walk.add(moves);
+        walk.add("wait 1");
+        ASSERT_TRUE(walk.advanceUntil(resultShown(), 80)) << walk.problems();
         walk.add("wait 0.5");
         walk.shot(name);
+        walk.add("expect m_bMissionClear == " + std::to_string(cleared));
         expectSoundShots(walk);
     }
 }

@@ -1,5 +1,6 @@
 #include "gallery_walk.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/test_temp_dir.h"
@@ -8,8 +9,10 @@ namespace gallery {
 
 namespace {
 
-constexpr int kStepFrames = 3;
 constexpr int kFramesPerSecond = 60;
+// Fine steps for short searches, at most this many dumps for long ones.
+constexpr int kMinStepFrames = 3;
+constexpr int kMaxSteps = 400;
 
 }  // namespace
 
@@ -31,10 +34,12 @@ GalleryRun GalleryWalk::run() const {
 }
 
 bool GalleryWalk::advanceUntil(const DumpTest& test, double seconds) {
-    const int steps = static_cast<int>(std::ceil(seconds * kFramesPerSecond / kStepFrames));
+    const int stepFrames =
+        std::max(kMinStepFrames, static_cast<int>(std::ceil(seconds * kFramesPerSecond / kMaxSteps)));
+    const int steps = static_cast<int>(std::ceil(seconds * kFramesPerSecond / stepFrames));
     GalleryWalk trial = *this;
     for (int i = 0; i < steps; ++i) {
-        trial.add("frames " + std::to_string(kStepFrames));
+        trial.add("frames " + std::to_string(stepFrames));
         trial.add("dump nodes");
     }
     const GalleryRun run = trial.run();
@@ -45,7 +50,7 @@ bool GalleryWalk::advanceUntil(const DumpTest& test, double seconds) {
     const int before = nodeDumpLines(m_lines);
     for (int i = 0; i < steps && before + i < static_cast<int>(dumps.size()); ++i) {
         if (test(dumps[before + i])) {
-            add("frames " + std::to_string(kStepFrames * (i + 1)));
+            add("frames " + std::to_string(stepFrames * (i + 1)));
             return true;
         }
     }
