@@ -64,9 +64,15 @@ int runLength(const std::vector<std::vector<int>>& codes, int row, int col, int 
     return length;
 }
 
-bool makesLine(const std::vector<std::vector<int>>& codes, int row, int col) {
-    return codes[row][col] >= 0 &&
-           (runLength(codes, row, col, 0, 1) >= 3 || runLength(codes, row, col, 1, 0) >= 3);
+// Pieces in the lines of three or more through (row, col).
+int lineLength(const std::vector<std::vector<int>>& codes, int row, int col) {
+    if (codes[row][col] < 0) return 0;
+    int pieces = 0;
+    for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        const int run = runLength(codes, row, col, dr, dc);
+        if (run >= 3) pieces += run;
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -156,7 +162,10 @@ std::optional<std::string> exchangeDrag(const nlohmann::json& board) {
     for (int r = 0; r < kBoardRows; ++r) {
         for (int c = 0; c < kBoardCols; ++c) codes[r][c] = pieceAt(play, r, c);
     }
-    // Right and down neighbours; row 0 is the top row.
+    // Right and down neighbours, row 0 at the top; the exchange that lines
+    // up the most pieces, the first of those in cell order.
+    int best = 0;
+    std::optional<std::string> drag;
     for (int r = 0; r < kBoardRows; ++r) {
         for (int c = 0; c < kBoardCols; ++c) {
             for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
@@ -164,20 +173,21 @@ std::optional<std::string> exchangeDrag(const nlohmann::json& board) {
                 const int c2 = c + dc;
                 if (r2 >= kBoardRows || c2 >= kBoardCols || codes[r][c] < 0 || codes[r2][c2] < 0) continue;
                 std::swap(codes[r][c], codes[r2][c2]);
-                const bool legal = makesLine(codes, r, c) || makesLine(codes, r2, c2);
+                const int pieces = lineLength(codes, r, c) + lineLength(codes, r2, c2);
                 std::swap(codes[r][c], codes[r2][c2]);
-                if (!legal) continue;
+                if (pieces <= best) continue;
+                best = pieces;
                 const int cell = cellAt(r, c);
                 const float x = static_cast<float>(cellCentreX(cell));
                 const float y = static_cast<float>(cellCentreY(cell));
-                std::ostringstream drag;
-                drag << "drag " << x << " " << y << " " << x + kDragPoints * dc << " "
+                std::ostringstream line;
+                line << "drag " << x << " " << y << " " << x + kDragPoints * dc << " "
                      << y - kDragPoints * dr;
-                return drag.str();
+                drag = line.str();
             }
         }
     }
-    return std::nullopt;
+    return drag;
 }
 
 }  // namespace gallery

@@ -40,8 +40,9 @@ bool writeFixture(const std::vector<std::string>& script, const std::string& dat
 // script and fixture replay the same game.
 GalleryRun runGallery(const std::vector<std::string>& script, const std::string& dataDir);
 
-// The script line of a legal exchange on the play board of a `dump board`
-// (a drag from one piece onto its neighbour), if there is one.
+// The script line of the legal exchange on the play board of a `dump board`
+// that lines up the most pieces (a drag from one piece onto its neighbour),
+// if there is one.
 std::optional<std::string> exchangeDrag(const nlohmann::json& board);
 
 }  // namespace gallery

@@ -110,10 +110,11 @@ TEST(Gallery, CascadeAfterAMove) {
     const std::optional<std::string> drag = exchangeDrag(before.json.back()["board"]);
     ASSERT_TRUE(drag.has_value()) << "no legal exchange on " << before.json.back()["board"]["play"].dump();
     walk.add(*drag);
-    ASSERT_TRUE(walk.advanceUntil(
-        [](const auto& n) { return (phase(n) == 2 || phase(n) == 3) && showsSprite(n, "game/combo.png"); },
-        3))
+    // The cleared pieces sparkling and flying off, the combo popped up.
+    ASSERT_TRUE(
+        walk.advanceUntil([](const auto& n) { return phase(n) == 2 && showsSprite(n, "game/combo.png"); }, 3))
         << walk.problems();
+    walk.add("frames 2");
     walk.shot("34_game_cascade.png");
     expectSoundShots(walk);
 }
