@@ -158,6 +158,38 @@ TEST_F(SoundFiles, EverySoundLoadsAsMusicAndAsEffect) {
     EXPECT_EQ(sounds, 21);
 }
 
+// Frames at the start or the end of a chunk below a near-silent level.
+Uint32 quietFrames(const Mix_Chunk& chunk, bool fromEnd) {
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
+    const Uint32 frames = chunk.alen / 4;
+    Uint32 quiet = 0;
+    for (; quiet < frames; ++quiet) {
+        const Uint32 f = fromEnd ? frames - 1 - quiet : quiet;
+        if (std::abs(samples[2 * f]) > 64 || std::abs(samples[2 * f + 1]) > 64) break;
+    }
+    return quiet;
+}
+
+// A music track decodes without encoder padding, so its loop has no gap; an
+// effect fades out, so it does not end with a click.
+TEST_F(SoundFiles, MusicLoopsWithoutAGapAndEffectsEndInSilence) {
+    constexpr Uint32 kGapFrames = 44100 / 50;  // 20 ms, less than an encoder's padding
+    for (const ManifestEntry& e : loadManifest()) {
+        if (e.style != "sound" && e.style != "music") continue;
+        Mix_Chunk* chunk = Mix_LoadWAV((kPack / e.path).string().c_str());
+        ASSERT_NE(chunk, nullptr) << e.path << ": " << Mix_GetError();
+        const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+        const Uint32 frames = chunk->alen / 4;
+        if (e.style == "music") {
+            EXPECT_LT(quietFrames(*chunk, false), kGapFrames) << e.path << " starts with silence";
+            EXPECT_LT(quietFrames(*chunk, true), kGapFrames) << e.path << " ends with silence";
+        } else {
+            EXPECT_LE(std::abs(samples[2 * (frames - 1)]), 64) << e.path << " stops while still sounding";
+        }
+        Mix_FreeChunk(chunk);
+    }
+}
+
 TEST(AssetPack, TheFontOpensWithSdlTtfAndHasLatinAndCjkGlyphs) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     std::string path = (kPack / "fonts/GodoB.ttf").string();

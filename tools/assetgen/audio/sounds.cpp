@@ -15,6 +15,9 @@ using namespace audio;
 
 using Builder = std::function<std::unique_ptr<Mix>()>;
 
+// Every effect ends in this much fade, whatever still rings at its end.
+constexpr double kEffectFadeSeconds = 0.04;
+
 std::unique_ptr<Mix> effect(double seconds) { return std::make_unique<Mix>(seconds, 1, false); }
 
 // ---- Effects -------------------------------------------------------------
@@ -44,7 +47,7 @@ std::unique_ptr<Mix> pang() {
 }
 
 std::unique_ptr<Mix> special() {
-    auto m = effect(0.9);
+    auto m = effect(1.2);
     const double notes[] = {1046.5, 1318.5, 1568, 2093, 2637};
     for (int i = 0; i < 5; ++i) play(*m, Instrument::Bell, {i * 0.06, 0.1, notes[i], 0.3f, 0});
     return m;
@@ -67,7 +70,7 @@ std::unique_ptr<Mix> coin() {
 }
 
 std::unique_ptr<Mix> success() {
-    auto m = effect(1.0);
+    auto m = effect(1.3);
     const double notes[] = {523.25, 659.25, 783.99, 1046.5};
     for (int i = 0; i < 4; ++i) play(*m, Instrument::Marimba, {i * 0.08, 0.15, notes[i], 0.55f, 0});
     play(*m, Instrument::Bell, {0.32, 0.4, 1046.5, 0.3f, 0});
@@ -299,10 +302,10 @@ const std::map<std::string, Builder>& effects() {
         {"angry", angry},
         {"fault", fault},
         {"hurry", hurry},
-        {"levelup", [] { return levelUp(1.0, 523.25); }},
+        {"levelup", [] { return levelUp(1.3, 523.25); }},
         {"result", resultFanfare},
         {"guest", guestBell},
-        {"lvup", [] { return levelUp(1.1, 659.25); }},
+        {"lvup", [] { return levelUp(1.4, 659.25); }},
         {"resultfail", resultFail},
         {"eat", eat},
     };
@@ -338,8 +341,9 @@ std::string writeSound(const ManifestEntry& entry, const std::string& path) {
     auto it = table.find(key);
     if (it == table.end()) return "no " + entry.style + " named '" + key + "'";
     std::unique_ptr<Mix> mix = it->second();
-    mix->normalise(entry.style == "music" ? 0.7f : 0.72f);
     bool isMusic = entry.style == "music";
+    mix->fadeOut(kEffectFadeSeconds);
+    mix->normalise(isMusic ? 0.7f : 0.72f);
     if (endsWith(entry.path, ".ogg")) {
         return writeOgg(*mix, path, isMusic ? 0.1f : 0.3f, serialOf(entry.path));
     }

@@ -88,6 +88,16 @@ void Mix::normalise(float peak) {
     for (float& s : m_samples) s = std::clamp(s, -peak, peak);
 }
 
+void Mix::fadeOut(double seconds) {
+    if (m_loop) return;  // a loop has no end to fade
+    const size_t fade = std::min(m_frames, static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < fade; ++i) {
+        const size_t f = m_frames - fade + i;
+        const float gain = static_cast<float>(0.5 * (1 + std::cos(M_PI * (i + 1) / fade)));
+        for (int c = 0; c < m_channels; ++c) m_samples[f * m_channels + c] *= gain;
+    }
+}
+
 float Noise::next() {
     m_state ^= m_state << 13;
     m_state ^= m_state >> 17;

@@ -23,6 +23,9 @@ public:
     void add(long f, float value, float pan);
     // Scales the whole mix so that its peak sits at `peak`, with a soft knee.
     void normalise(float peak);
+    // Brings the last `seconds` of a one-shot sound down to silence, so that
+    // a ring still sounding at its end does not stop with a click.
+    void fadeOut(double seconds);
 
 private:
     int m_channels;
