@@ -36,16 +36,7 @@ void zumpelMissionLayer::init() {
                               [this] { mission3_Btn(); },
                           });
 
-    m_bottom = addChild(zumpelBottomLayer::create());
-    m_bottom->setContentSize({480, 800});
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setTouchEnabled(true);
-    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
-        enableRows(enabled);
-        m_bottom->enableTouches(enabled);
-        m_statusBar->enableTouches(enabled);
-    });
+    m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });
     m_bItemShopGoldShop = false;
     schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
 }
@@ -67,13 +58,13 @@ void zumpelMissionLayer::mission4_Btn() {
     requestScreen(kScreenItemShop);
 }
 
-void zumpelMissionLayer::refrashBg() { m_statusBar->bgRefrash(); }
+void zumpelMissionLayer::refrashBg() { m_bars->statusBar().bgRefrash(); }
 
 void zumpelMissionLayer::enableRows(bool enabled) { m_view->enableRows(enabled); }
 
 void zumpelMissionLayer::touchTimer(float) {
     if (takeCoinShopRequest()) return;
-    if (m_trophyPopup->tick()) return;
+    if (m_bars->tickTrophyPopup()) return;
     // Rows follow the popup's hold on the touches.
     const bool popupUp = m_bTrophyPopupTouchCheck;
     if (m_view->row(0)->isEnabled() == popupUp) enableRows(!popupUp);

@@ -8,10 +8,8 @@
 #include <optional>
 
 #include "mission/mission_view.h"
+#include "screens/menu_screen_bars.h"
 #include "screens/screen_layer.h"
-#include "screens/zumpelBottomLayer.h"
-#include "screens/zumpelNewBgLayer.h"
-#include "trophy/trophy_popup_host.h"
 
 class zumpelMissionLayer : public ScreenLayer {
 public:
@@ -35,7 +33,5 @@ private:
     // Succeeded sub-missions of chapters 0, 1 and 2, taken at creation.
     std::array<int, 3> m_chapterSuccesses{};
     std::optional<MissionView> m_view;
-    zumpelBottomLayer* m_bottom = nullptr;
-    zumpelNewBgLayer* m_statusBar = nullptr;
-    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+    std::optional<MenuScreenBars> m_bars;
 };

@@ -78,18 +78,7 @@ void zumpelMissionSubLayer::init() {
         sprite(kSuccessMark, 394, rowY(567, s))->setVisible(isSubMissionSucceeded(c, s));
     }
 
-    m_bottom = addChild(zumpelBottomLayer::create());
-    m_bottom->setContentSize({480, 800});
-    m_bottom->setTouchEnabled(true);
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setTouchEnabled(true);
-    m_statusBar->setVisible(true);
-    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
-        enableRows(enabled);
-        m_bottom->enableTouches(enabled);
-        m_statusBar->enableTouches(enabled);
-    });
+    m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });
     m_bItemShopGoldShop = false;
     schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
 }
@@ -104,7 +93,7 @@ void zumpelMissionSubLayer::mission2_Btn() { chooseRow(2); }
 void zumpelMissionSubLayer::mission3_Btn() { chooseRow(3); }
 void zumpelMissionSubLayer::mission4_Btn() { chooseRow(4); }
 
-void zumpelMissionSubLayer::refrashBg() { m_statusBar->bgRefrash(); }
+void zumpelMissionSubLayer::refrashBg() { m_bars->statusBar().bgRefrash(); }
 
 void zumpelMissionSubLayer::enableRows(bool enabled) {
     for (engine::MenuItemImage* row : m_rows) row->setEnabled(enabled);
@@ -112,7 +101,7 @@ void zumpelMissionSubLayer::enableRows(bool enabled) {
 
 void zumpelMissionSubLayer::touchTimer(float) {
     if (takeCoinShopRequest()) return;
-    if (m_trophyPopup->tick()) return;
+    if (m_bars->tickTrophyPopup()) return;
     // Rows follow the popup's hold on the touches.
     const bool popupUp = m_bTrophyPopupTouchCheck;
     if (m_rows[0]->isEnabled() == popupUp) enableRows(!popupUp);

@@ -6,14 +6,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/menu.h"
 #include "mission/sub_mission_rules.h"
+#include "screens/menu_screen_bars.h"
 #include "screens/screen_layer.h"
-#include "screens/zumpelBottomLayer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "state/catalogue.h"
-#include "trophy/trophy_popup_host.h"
 
 class zumpelMissionSubLayer : public ScreenLayer {
 public:
@@ -37,7 +36,5 @@ private:
     TextCatalogue m_catalogue;
     int m_chapter = 0;
     std::array<engine::MenuItemImage*, kSubMissionCount> m_rows{};
-    zumpelBottomLayer* m_bottom = nullptr;
-    zumpelNewBgLayer* m_statusBar = nullptr;
-    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+    std::optional<MenuScreenBars> m_bars;
 };

@@ -30,15 +30,9 @@ void zumpelItemShopNewLayer::init() {
     checkSinario();
     for (int lock = 0; lock < kLockCount; ++lock) m_view->setLockShown(lock, !isLockOpen(lock));
 
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setTouchEnabled(true);
-    m_statusBar->setVisible(true);
+    m_bars.emplace(*this, MenuScreenBars::MenuBar::kWithout,
+                   [this](bool enabled) { enableButtons(enabled); });
     drawCursor();
-    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
-        enableButtons(enabled);
-        m_statusBar->enableTouches(enabled);
-    });
     m_bItemShopGoldShop = false;
     schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });
 }
@@ -79,7 +73,7 @@ void zumpelItemShopNewLayer::afterPurchase(BuyResult result, int label) {
     } else {
         for (int kind = 0; kind < kPieceKindCount; ++kind) drawItemIconText(kind);
     }
-    m_statusBar->drawMyMoneyNum();
+    m_bars->statusBar().drawMyMoneyNum();
     drawCursor();
 }
 
@@ -93,7 +87,7 @@ void zumpelItemShopNewLayer::drawCursor() { m_view->drawCursor(m_cursor); }
 
 void zumpelItemShopNewLayer::checkSinario() { ::checkSinario(); }
 
-void zumpelItemShopNewLayer::refrashBg() { m_statusBar->bgRefrash(); }
+void zumpelItemShopNewLayer::refrashBg() { m_bars->statusBar().bgRefrash(); }
 
 void zumpelItemShopNewLayer::enableButtons(bool enabled) {
     m_view->enableIcons(enabled);
@@ -108,5 +102,5 @@ void zumpelItemShopNewLayer::enableButtons(bool enabled) {
 void zumpelItemShopNewLayer::itemShopTimer(float) {
     if (takeCoinShopRequest()) return;
     drawItemIconText(kHeartsItem);
-    m_trophyPopup->tick();
+    m_bars->tickTrophyPopup();
 }

@@ -6,11 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "screens/menu_screen_bars.h"
 #include "screens/screen_layer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "shop/item_shop_view.h"
 #include "state/catalogue.h"
-#include "trophy/trophy_popup_host.h"
 
 class zumpelItemShopNewLayer : public ScreenLayer {
 public:
@@ -39,7 +38,6 @@ private:
 
     TextCatalogue m_catalogue;
     std::optional<ItemShopView> m_view;
-    zumpelNewBgLayer* m_statusBar = nullptr;
-    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+    std::optional<MenuScreenBars> m_bars;
     int m_cursor = kFirstCursorItem;
 };

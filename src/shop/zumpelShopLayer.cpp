@@ -130,20 +130,12 @@ void zumpelShopLayer::init() {
     }
     setShopVisible(kCoinPage);
 
-    m_bottom = addChild(zumpelBottomLayer::create());
-    m_bottom->setContentSize({480, 800});
-    m_bottom->setTouchEnabled(true);
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setTouchEnabled(true);
-    m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
+    m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) {
         if (enabled) {
             setShopVisible(m_page);
         } else {
             disableButtons();
         }
-        m_bottom->enableTouches(enabled);
-        m_statusBar->enableTouches(enabled);
     });
     m_bItemShopGoldShop = false;
     schedule("shopTimer", 0.1f, [this](float dt) { shopTimer(dt); });
@@ -172,7 +164,7 @@ void zumpelShopLayer::shopUpgradeBtn() {
             host::send(host::kDoNoUpgradeGold, 0);
             break;
         case UpgradePayment::kPaid:
-            m_statusBar->drawMyMoneyNum();
+            m_bars->statusBar().drawMyMoneyNum();
             break;
     }
 }
@@ -187,7 +179,7 @@ void zumpelShopLayer::shopGoldPurchaseOk() {
         engine::log("coin shop: purchase code %d is no coin pack; nothing credited", code);
         return;
     }
-    m_statusBar->drawMyMoneyNum();
+    m_bars->statusBar().drawMyMoneyNum();
 }
 
 void zumpelShopLayer::disableButtons() {
@@ -239,7 +231,7 @@ void zumpelShopLayer::shopTimer(float) {
         m_bItemShopGoldShop = false;
         return;
     }
-    if (m_trophyPopup->tick()) return;
+    if (m_bars->tickTrophyPopup()) return;
     // Five hearts (code 6) are left to the status bar, which charges 100
     // coins for them on every screen.
     if (m_bGoldPurchaseOk && m_nGoldPurchaseNum != kHeartPurchaseCode) shopGoldPurchaseOk();

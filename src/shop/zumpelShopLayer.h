@@ -5,16 +5,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "screens/menu_screen_bars.h"
 #include "screens/screen_layer.h"
-#include "screens/zumpelBottomLayer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "shop/coin_shop_rules.h"
 #include "state/catalogue.h"
-#include "trophy/trophy_popup_host.h"
 
 class zumpelShopLayer : public ScreenLayer {
 public:
@@ -65,7 +64,5 @@ private:
     engine::Sprite* m_priceTag = nullptr;
     engine::Label* m_priceLabel = nullptr;
 
-    zumpelBottomLayer* m_bottom = nullptr;
-    zumpelNewBgLayer* m_statusBar = nullptr;
-    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
+    std::optional<MenuScreenBars> m_bars;
 };

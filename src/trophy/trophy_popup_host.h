@@ -1,15 +1,15 @@
 #pragma once
-// The trophy-popup protocol of a host screen, in one place for every host
-// (item shop, coin shop, missions, sub-missions, and the status bar on the
-// screens that have no popup of their own).
+// The trophy-popup protocol of a host screen, in one place for every host:
+// the item shop, coin shop, missions and sub-missions hold one through
+// MenuScreenBars (screens/menu_screen_bars.h), the status bar holds its own
+// for the screens that have no popup of their own.
 //
 // Use:
-//   // at creation, after the menu bar and the status bar:
+//   // at creation, after everything the popup covers:
 //   m_trophyPopup = std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) {
-//       // disable / enable this screen's own buttons, and
-//       // m_bottom->enableTouches(enabled); m_statusBar->enableTouches(enabled);
+//       // disable / enable the host's buttons and the touches of its bars
 //   });
-//   // in the screen's 0.1 s timer, at the place the screen's rules name:
+//   // in the host's 0.1 s timer, at the place the host's rules name:
 //   if (m_trophyPopup->tick()) return;  // the popup is wanted: nothing else this tick
 //
 // A screen that earns a trophy calls earnTrophy(i) and raiseTrophyPopup(i)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/file_utils.h"
+#include "screens/menu_screen_bars.h"
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/save_files.h"
@@ -86,15 +87,11 @@ void zumpelTrophyLayer::init() {
 
     addSprite(*this, "trophy/new_menu_059.png", layout::kTopEdge);
     // Kept hidden and without touches: the status bar carries the ways out.
-    m_bottom = addChild(zumpelBottomLayer::create());
-    m_bottom->setContentSize({480, 800});
+    m_bottom = addMenuBar(*this);
     m_bottom->setVisible(false);
     m_bottom->enableTouches(false);
     addSprite(*this, "trophy/new_trophy_bg.png", layout::kTitle);
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setVisible(true);
-    m_statusBar->setTouchEnabled(true);
+    m_statusBar = addStatusBar(*this);
 
     m_drag.m_bTrophyDrag = false;
 }

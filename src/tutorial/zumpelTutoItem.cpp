@@ -1,6 +1,7 @@
 #include "tutorial/zumpelTutoItem.h"
 
 #include "engine/file_utils.h"
+#include "screens/menu_screen_bars.h"
 #include "shop/item_shop_rules.h"
 #include "state/globals.h"
 #include "tutorial/tutorial_steps.h"
@@ -32,10 +33,7 @@ void zumpelTutoItem::init() {
     // over slot i + 1); none over slot 7.
     for (int lock = 0; lock < kLockCount; ++lock) m_view->setLockShown(lock, lock + 1 <= kLastLockedSlot);
 
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setTouchEnabled(true);
-    m_statusBar->setVisible(true);
+    m_statusBar = addStatusBar(*this);
     // The cursor stays on the first icon: its texts and a level-up button
     // that is shown but off.
     m_view->drawCursor(kFirstCursorItem);

@@ -1,6 +1,7 @@
 #include "tutorial/zumpelTutoMission.h"
 
 #include "engine/file_utils.h"
+#include "screens/menu_screen_bars.h"
 #include "screens/screen_ids.h"
 #include "state/globals.h"
 #include "tutorial/tutorial_steps.h"
@@ -25,10 +26,7 @@ void zumpelTutoMission::init() {
                           });
     m_view->enableRows(false);
 
-    m_statusBar = addChild(zumpelNewBgLayer::create());
-    m_statusBar->setContentSize({480, 800});
-    m_statusBar->setTouchEnabled(true);
-    m_statusBar->setVisible(true);
+    m_statusBar = addStatusBar(*this);
     // Above the status bar: the first balloons point into it.
     m_pointer.emplace(*this, m_catalogue.section("tuto_text"), true);
 
