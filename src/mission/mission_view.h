@@ -25,3 +25,14 @@ public:
 private:
     std::array<engine::MenuItemImage*, kRowCount> m_rows{};
 };
+
+// The row handlers of a screen with the five mission buttons: row 0 (the
+// ranking mode) calls mission4_Btn, rows 1..4 mission0_Btn .. mission3_Btn.
+template <class Screen>
+MissionView::RowHandlers missionRowHandlers(Screen& screen) {
+    return {
+        [&screen] { screen.mission4_Btn(); }, [&screen] { screen.mission0_Btn(); },
+        [&screen] { screen.mission1_Btn(); }, [&screen] { screen.mission2_Btn(); },
+        [&screen] { screen.mission3_Btn(); },
+    };
+}

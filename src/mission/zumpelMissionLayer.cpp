@@ -28,13 +28,7 @@ void zumpelMissionLayer::init() {
         m_chapterSuccesses[chapter] = count;
     }
 
-    m_view.emplace(*this, MissionView::RowHandlers{
-                              [this] { mission4_Btn(); },
-                              [this] { mission0_Btn(); },
-                              [this] { mission1_Btn(); },
-                              [this] { mission2_Btn(); },
-                              [this] { mission3_Btn(); },
-                          });
+    m_view.emplace(*this, missionRowHandlers(*this));
 
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });
     m_bItemShopGoldShop = false;

@@ -17,13 +17,7 @@ zumpelTutoMission::zumpelTutoMission() : ScreenLayer("zumpelTutoMission") {}
 void zumpelTutoMission::init() {
     setTouchEnabled(false);
     m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
-    m_view.emplace(*this, MissionView::RowHandlers{
-                              [this] { mission4_Btn(); },
-                              [this] { mission0_Btn(); },
-                              [this] { mission1_Btn(); },
-                              [this] { mission2_Btn(); },
-                              [this] { mission3_Btn(); },
-                          });
+    m_view.emplace(*this, missionRowHandlers(*this));
     m_view->enableRows(false);
 
     m_statusBar = addStatusBar(*this);
