@@ -10,7 +10,8 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 "$zumpel" --data-dir "$work/data" --record "$work/session.zs" > "$work/log" 2>&1 &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^zumpel$' | head -n 1)
+# SDL may make more than one X window of that name; the game's is the one shown.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zumpel$' | head -n 1)
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
@@ -23,7 +24,8 @@ echo "window ${WIDTH}x${HEIGHT}"
 sleep 7
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
 sleep 1
-xdotool key --window "$window" Escape Escape
+# Keys through the X test extension go where the pointer is: the window.
+xdotool key Escape Escape
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then echo "the game did not end on a double back press"; exit 1; fi
 wait "$pid" || { echo "the game exited with an error"; cat "$work/log"; exit 1; }
