@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "state/save_layout.h"
+
 int m_nGameFlag;
 int m_nNowFlag;
 int m_nPreFlag;
@@ -200,14 +202,7 @@ void initZumpel() {
     g_strTrophyName.clear();
     g_strTrophyNewName.clear();
 
-    // The mirrors start as copies of the working values.
-    m_saveLevel = m_nLevel;
-    m_saveMoney = m_nMoney;
-    m_saveBestScore = m_nBestScore;
-    m_saveLevelCnt = m_nLevelCnt;
-    m_saveShopUp = m_nGameShop;
-    m_saveItem01Num = m_Item01Num;
-    m_saveItem02Num = m_Item02Num;
-    for (int i = 0; i < 20; ++i) m_saveTrophy[i] = m_bTrophyClear[i] ? 1 : 0;
-    for (int i = 0; i < 25; ++i) m_saveMissionSuccess[i] = m_nMissionSuccess[i] ? 1 : 0;
+    // The mirrors start as copies of the working values, as a write makes them.
+    kProgressFile.refreshMirrors();
+    kTrophyFile.refreshMirrors();
 }
