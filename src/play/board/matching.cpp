@@ -111,15 +111,7 @@ void PuzzleBoard::processPuzzleMoveCheck() {
         }
         return;
     }
-    processCheckPuzzle();
-    showEvaluation();
-    clearSelection();
-    if (anyMatched()) {
-        m_nClearStep = 0;
-        m_bComboShow = true;
-        m_nGamePlayFlag = 2;
-        return;
-    }
+    if (evaluateForClearing()) return;
     // No line after all: take the exchange back.
     hideAllPlayCells();
     m_PuzzleBoard[m_nSwapCell[0]].m_nKind = m_nSwapKind[0];
@@ -127,15 +119,17 @@ void PuzzleBoard::processPuzzleMoveCheck() {
     for (int c = 0; c < kBoardCells; ++c) showPlayCell(c);
 }
 
-void PuzzleBoard::startPuzzleCheck() {
+void PuzzleBoard::startPuzzleCheck() { evaluateForClearing(); }
+
+bool PuzzleBoard::evaluateForClearing() {
     processCheckPuzzle();
     showEvaluation();
     clearSelection();
-    if (anyMatched()) {
-        m_nClearStep = 0;
-        m_bComboShow = true;
-        m_nGamePlayFlag = 2;
-    }
+    if (!anyMatched()) return false;
+    m_nClearStep = 0;
+    m_bComboShow = true;
+    m_nGamePlayFlag = 2;
+    return true;
 }
 
 bool PuzzleBoard::anyMatched() const {

@@ -115,6 +115,8 @@ private:
 
     void registerGroup(int cell, const int* cells, int count);
     bool anyMatched() const;
+    // Evaluates the whole board; on a line, starts the clear (phase 2).
+    bool evaluateForClearing();
     void clearSelection();
     void clearComboPopups();
     void showPlayCell(int cell);
