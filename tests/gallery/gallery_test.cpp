@@ -61,20 +61,19 @@ INSTANTIATE_TEST_SUITE_P(Gallery, GalleryScript, ::testing::ValuesIn(kScripts),
 
 TEST(Gallery, RankingGameFromReadyToResult) {
     GalleryWalk walk("ranking_game.zs");
-    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_ready.png"))) << walk.problems();
-    walk.shot("30_game_ready.png");
-    ASSERT_TRUE(walk.advanceUntil([](const auto& n) { return showsSprite(n, "game/count/count_3.png"); }))
-        << walk.problems();
-    walk.shot("31_game_countdown.png");
-    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_start.png"))) << walk.problems();
-    walk.shot("32_game_start.png");
-    ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+    ASSERT_TRUE(walk.advanceThrough({
+        {bannerInPlace("game/newgame/t_ready.png"), "30_game_ready.png", 4},
+        {[](const auto& n) { return showsSprite(n, "game/count/count_3.png"); }, "31_game_countdown.png", 4},
+        {bannerInPlace("game/newgame/t_start.png"), "32_game_start.png", 5},
+        {playing, "", 3},
+    })) << walk.problems();
     walk.add("bot 8");
     walk.shot("33_game_play.png");
 
     walk.add("tap 112 762");  // the double-time item
-    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_dtimestart.png"))) << walk.problems();
-    walk.shot("35_game_double_time_banner.png");
+    ASSERT_TRUE(walk.advanceThrough(
+        {{bannerInPlace("game/newgame/t_dtimestart.png"), "35_game_double_time_banner.png", 2}}))
+        << walk.problems();
     walk.add("wait 1");
     walk.add("bot 4");
     walk.shot("35_game_double_time.png");
@@ -88,20 +87,18 @@ TEST(Gallery, RankingGameFromReadyToResult) {
     walk.add("wait 0.3");
 
     walk.add("bot 1000");
-    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_end.png"))) << walk.problems();
-    walk.shot("37_game_time_up.png");
-    ASSERT_TRUE(walk.advanceUntil(bannerInPlace("game/newgame/t_bonustime.png"))) << walk.problems();
-    walk.shot("38_game_bonus_banner.png");
-    ASSERT_TRUE(walk.advanceUntil(resultShown())) << walk.problems();
-    walk.add("wait 0.5");
-    walk.shot("39_result_new_best.png");
+    ASSERT_TRUE(walk.advanceThrough({
+        {bannerInPlace("game/newgame/t_end.png"), "37_game_time_up.png", 4},
+        {bannerInPlace("game/newgame/t_bonustime.png"), "38_game_bonus_banner.png", 4},
+        {resultShown(), "39_result_new_best.png", 15},
+    })) << walk.problems();
     walk.add("expect m_nResultNowScore > 5000");
     expectSoundShots(walk);
 }
 
 TEST(Gallery, CascadeAfterAMove) {
     GalleryWalk walk("ranking_game.zs");
-    ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+    ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
     walk.add("bot 3");
     walk.add("dump board");
     const GalleryRun before = walk.run();
@@ -111,8 +108,8 @@ TEST(Gallery, CascadeAfterAMove) {
     ASSERT_TRUE(drag.has_value()) << "no legal exchange on " << before.json.back()["board"]["play"].dump();
     walk.add(*drag);
     // The cleared pieces sparkling and flying off, the combo popped up.
-    ASSERT_TRUE(
-        walk.advanceUntil([](const auto& n) { return phase(n) == 2 && showsSprite(n, "game/combo.png"); }, 3))
+    ASSERT_TRUE(walk.advanceThrough(
+        {{[](const auto& n) { return phase(n) == 2 && showsSprite(n, "game/combo.png"); }, "", 2}}, 2))
         << walk.problems();
     walk.add("frames 2");
     walk.shot("34_game_cascade.png");
@@ -121,11 +118,9 @@ TEST(Gallery, CascadeAfterAMove) {
 
 TEST(Gallery, LevelUpAndMainResultPanels) {
     GalleryWalk walk("result_level_up.zs");
-    ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+    ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
     walk.add("bot 1000");
-    ASSERT_TRUE(walk.advanceUntil(resultShown(), 30)) << walk.problems();
-    walk.add("wait 0.5");
-    walk.shot("40_result_level_up.png");
+    ASSERT_TRUE(walk.advanceThrough({{resultShown(), "40_result_level_up.png", 20}}, 12)) << walk.problems();
     walk.add("expect m_nLevel == 1");
     walk.add("tap 240 222");  // ok
     walk.add("wait 0.3");
@@ -142,12 +137,10 @@ TEST(Gallery, MissionClearedAndFailed) {
           std::tuple{"mission_failed.zs", "bot 5", "43_result_mission_failed.png", 0}}) {
         SCOPED_TRACE(script);
         GalleryWalk walk(script);
-        ASSERT_TRUE(walk.advanceUntil(playing)) << walk.problems();
+        ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
         walk.add(moves);
-        walk.add("wait 1");
-        ASSERT_TRUE(walk.advanceUntil(resultShown(), 80)) << walk.problems();
-        walk.add("wait 0.5");
-        walk.shot(name);
+        walk.add(cleared ? "wait 0.5" : "wait 55");
+        ASSERT_TRUE(walk.advanceThrough({{resultShown(), name, 20}}, 12)) << walk.problems();
         walk.add("expect m_bMissionClear == " + std::to_string(cleared));
         expectSoundShots(walk);
     }

@@ -16,6 +16,15 @@ namespace gallery {
 
 using DumpTest = std::function<bool(const nlohmann::json& nodes)>;
 
+// A state to advance to: the first moment at which `test` holds, looked for
+// for at most `seconds` after the stop before; `shot` names its picture
+// (none when empty).
+struct Stop {
+    DumpTest test;
+    std::string shot;
+    double seconds = 5;
+};
+
 class GalleryWalk {
 public:
     // Starts from a script below tests/gallery/ (its fixture line included).
@@ -24,9 +33,10 @@ public:
     void add(const std::string& line) { m_lines.push_back(line); }
     // A `dump nodes` and the shot that goes with it.
     void shot(const std::string& name);
-    // Advances, a few frames at a time and for at most `seconds`, to the
-    // first moment at which `test` holds; false if it never does.
-    bool advanceUntil(const DumpTest& test, double seconds = 20);
+    // Advances through the stops in turn, looking every `stepFrames` frames,
+    // with one run of the walk for all of them; false, with the walk left as
+    // it was, if one is not reached.
+    bool advanceThrough(const std::vector<Stop>& stops, int stepFrames = 6);
 
     // The walk so far, on a fresh copy of the fixture.
     GalleryRun run() const;
