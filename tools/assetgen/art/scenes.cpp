@@ -77,15 +77,16 @@ void title(const Canvas& c) {
     Pattern floor = verticalGradient(counterY, h, Rgba{0.98, 0.86, 0.64}, Rgba{1.0, 0.95, 0.85});
     cairo_set_source(cr, floor.get());
     cairo_fill(cr);
-    const char* animals[] = {"rabbit", "panda", "frog", "pig", "tiger"};
+    // All ten customers: five at the back, their heads between those of the
+    // five in front.
+    const char* back[] = {"bee", "cow", "giraffe", "sheep", "chicken"};
+    for (int i = 0; i < 5; ++i) {
+        paintCustomer(c, back[i], i == 1 ? 3 : 1, w * (0.1 + 0.2 * i), counterY - 80 + (i % 2) * 8, 110);
+    }
+    const char* front[] = {"rabbit", "panda", "frog", "pig", "tiger"};
     const int poses[] = {2, 1, 3, 1, 2};
     for (int i = 0; i < 5; ++i) {
-        double x = w * (0.12 + 0.19 * i);
-        paintCustomer(c, animals[i], poses[i], x, counterY + 40 + (i % 2) * 14, 150);
-    }
-    const char* front[] = {"bee", "cow", "sheep", "chicken"};
-    for (int i = 0; i < 4; ++i) {
-        paintCustomer(c, front[i], i == 1 ? 3 : 1, w * (0.2 + 0.2 * i), counterY - 90 + (i % 2) * 8, 110);
+        paintCustomer(c, front[i], poses[i], w * (0.12 + 0.19 * i), counterY + 40 + (i % 2) * 14, 150);
     }
     // A light band for the "tap to start" line at the bottom.
     roundedRectPath(cr, w * 0.12, h - 88, w * 0.76, 56, 28);
