@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "state/random_draw.h"
 #include "play/mission_goals.h"
 #include "play/phase_machine.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
+#include "state/random_draw.h"
 #include "state/save_files.h"
 #include "state/tables.h"
 #include "trophy/trophy_rules.h"
@@ -19,9 +20,6 @@ constexpr int kSlowWalk = 20;
 constexpr int kTickWrap = 10000;
 constexpr int kEatingSteps = 3;
 constexpr int kServedFrames = 4;
-constexpr int kEffectGuest = 13;
-constexpr int kEffectSuccess = 6;
-constexpr int kEffectEat = 16;
 constexpr int kCoinMissionChapter = 0;
 constexpr int kCoinMissionSub = 3;
 

@@ -1,16 +1,13 @@
 #include "play/phase_machine.h"
 
 #include "play/double_time.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/wall_clock.h"
 
 namespace {
 
-constexpr int kMusicRanking = 1;
-constexpr int kMusicWarning = 2;
-constexpr int kMusicMission = 3;
-constexpr int kEffectResult = 11;
 constexpr int kRankingMode = 4;
 constexpr int kLastReadyCount = 5;
 
@@ -34,7 +31,7 @@ void PhaseMachine::beginGameScreen(bool tutorialGame) {
 }
 
 void PhaseMachine::musicOfMode() {
-    m_actions.soundBgmPlay(m_nSelectMission == kRankingMode ? kMusicRanking : kMusicMission);
+    m_actions.soundBgmPlay(m_nSelectMission == kRankingMode ? kMusicRankingGame : kMusicMissionGame);
 }
 
 void PhaseMachine::puzzleTimer() {
@@ -163,7 +160,7 @@ void PhaseMachine::playPhase() {
         // which would restart the track ten times a second.
         if (ex_nPlayTime == kWarningSeconds) {
             m_actions.soundBgmStop();
-            m_actions.soundBgmPlay(kMusicWarning);
+            m_actions.soundBgmPlay(kMusicHurry);
         }
     }
     if (m_nSelectMission != kRankingMode && !m_bMissionClear)

@@ -1,6 +1,7 @@
 #include "result/result_rules.h"
 
 #include "play/phase_machine.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "trophy/trophy_rules.h"
@@ -8,8 +9,6 @@
 namespace {
 
 constexpr int kRankingMode = 4;
-constexpr int kEffectResult = 11;
-constexpr int kEffectLevelUp = 14;
 constexpr int kMissionsClearedTrophy = 10;
 
 ResultEvents g_silentEvents;

@@ -7,14 +7,13 @@
 #include "screens/screen_ids.h"
 #include "screens/screen_table.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
 
 namespace {
 
 constexpr float kDesignWidth = 480;
 constexpr float kDesignHeight = 800;
-constexpr int kTitleMusic = 0;
-constexpr int kItemShopMusic = 4;
 // Back-time ticks within which a second back-key press exits.
 constexpr int kExitWindow = 2;
 
@@ -81,7 +80,7 @@ void zumpelMainLayer::setVisibleLayer(int id, bool show) {
     if (!layer) return;
     if (show && id == kScreenItemShop) {
         soundBgmStop();
-        soundBgmPlay(kItemShopMusic);
+        soundBgmPlay(kMusicItemShop);
     }
     layer->setVisible(show);
     layer->setTouchEnabled(show);
@@ -113,11 +112,11 @@ void zumpelMainLayer::applySwitch(const ScreenSwitch* change) {
                 soundBgmStop();
                 break;
             case MusicChange::kTitleMusic:
-                soundBgmPlay(kTitleMusic);
+                soundBgmPlay(kMusicMenu);
                 break;
             case MusicChange::kRestartTitleMusic:
                 soundBgmStop();
-                soundBgmPlay(kTitleMusic);
+                soundBgmPlay(kMusicMenu);
                 break;
         }
         m_nGameFlag = change->target;

@@ -4,12 +4,12 @@
 #include "play/board/board_touch.h"
 
 #include "play/board/puzzle_board.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 
 namespace {
 
-constexpr int kSoundTouch = 1;
 constexpr int kPlayPhase = 1;
 // A row's hit area reaches this far below and above its reference height.
 constexpr int kRowBelow = 36;
@@ -88,7 +88,7 @@ MoveProposal PuzzleBoard::touchMoved(float x, float y) {
     const DragDirection direction = dragDirection(m_fTouchStartX, m_fTouchStartY, x, y);
     if (direction == DragDirection::kNone) return proposal;
 
-    m_events->soundEffPlay(kSoundTouch);
+    m_events->soundEffPlay(kEffectTouch);
     m_bTouchOn = false;
     proposal.cell = m_nSelectCell;
     proposal.neighbour = dragNeighbour(m_nSelectCell, direction);

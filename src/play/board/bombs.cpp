@@ -2,14 +2,9 @@
 // their chain.
 
 #include "play/board/puzzle_board.h"
-#include "state/random_draw.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
-
-namespace {
-
-constexpr int kSoundBomb = 4;
-
-}  // namespace
+#include "state/random_draw.h"
 
 // Never on a bomb; a cascade ends with fresh pieces on the board, so a
 // free cell always exists.
@@ -95,7 +90,7 @@ void PuzzleBoard::blastStep() {
             break;
         case 6:
             m_blastImage = 0;
-            m_events->soundEffPlay(kSoundBomb);
+            m_events->soundEffPlay(kEffectBomb);
             for (int& count : m_nClearKindNum) count = 0;
             for (int c = 0; c < kBoardCells; ++c) {
                 if (m_nBombMark[c] == 0) continue;

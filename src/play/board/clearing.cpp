@@ -1,11 +1,11 @@
 // The clearing of matched pieces and the refill that follows it.
 
 #include "play/board/puzzle_board.h"
+#include "sound/sound_ids.h"
 #include "state/globals.h"
 
 namespace {
 
-constexpr int kSoundPang = 2;
 constexpr int kClearedPieceTrophies[] = {0, 1, 4};
 
 }  // namespace
@@ -34,7 +34,7 @@ void PuzzleBoard::clearStep() {
             deliverClearedKinds();
             break;
         case 2:
-            m_events->soundEffPlay(kSoundPang);
+            m_events->soundEffPlay(kEffectPang);
             for (int c = 0; c < kBoardCells; ++c) {
                 if (m_PuzzleBoard[c].m_nState == kStateMatched) m_playView[c].effect = 3;
             }

@@ -2,8 +2,8 @@
 // both boards from the stored layouts.
 
 #include "play/board/puzzle_board.h"
-#include "state/random_draw.h"
 #include "state/globals.h"
+#include "state/random_draw.h"
 #include "state/tables.h"
 
 namespace {
