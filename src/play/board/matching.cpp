@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kPlayPhase = 1;
+
 BoardEvents kSilentEvents;
 
 constexpr int kNewGroupTrophy = 14;
@@ -89,6 +91,13 @@ bool PuzzleBoard::processOkPuzzle(int selectCell, int neighbourCell, puzzleRankT
 
 void PuzzleBoard::commitExchange() {
     m_exchangePending = false;
+    // The clock may run out (or a pause come) while the exchange moves: a
+    // game that has left play takes no more moves, or the clear would pull
+    // the phase back to 2 over the end of the game.
+    if (m_nGamePlayFlag != kPlayPhase) {
+        clearSelection();
+        return;
+    }
     const int first = m_nSelectCell;
     const int second = m_nMoveTarget;
     m_nSwapCell[0] = first;

@@ -249,6 +249,20 @@ TEST_F(MatchingTest, ExchangeMovesOnlyKindAndCoinAndKeepsTheLevelsOnTheirCells) 
     EXPECT_EQ(board.m_PuzzleBoard[9].m_nAge, 11);
 }
 
+TEST_F(MatchingTest, ExchangeLandingAfterTheGameLeftPlayChangesNothing) {
+    loadBoard(board, "4410101 2343232 0101010 2323232 0101010 2323232");
+    board.m_nSelectCell = 9;
+    board.m_bPuzzleSelect = true;
+    board.m_nMoveTarget = 2;
+    m_nGamePlayFlag = 7;  // time ran out during the move
+    board.commitExchange();
+    EXPECT_EQ(m_nGamePlayFlag, 7);
+    EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 1);
+    EXPECT_EQ(board.m_PuzzleBoard[9].m_nKind, 4);
+    EXPECT_EQ(board.m_nComboCount, 0);
+    EXPECT_FALSE(board.m_bPuzzleSelect);
+}
+
 TEST_F(MatchingTest, ExchangeWithoutALineIsTakenBack) {
     loadBoard(board, kQuiet);
     board.m_nSelectCell = 0;
