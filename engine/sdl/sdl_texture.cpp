@@ -17,6 +17,9 @@ bool SdlTexture::upload(SDL_Surface* surface) {
     SDL_Texture* created = SDL_CreateTextureFromSurface(m_context->renderer, surface);
     if (created == nullptr) return false;
     SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
+    // Pictures drawn scaled (customers at 1.5, growing banners and popups,
+    // the canvas stretched to the window) are filtered, not pixel-doubled.
+    SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
     if (m_handle != nullptr) SDL_DestroyTexture(m_handle);
     m_handle = created;
     m_size = Size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
