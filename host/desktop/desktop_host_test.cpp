@@ -91,7 +91,7 @@ TEST_F(DesktopHostTest, EveryRequestHasTheHostsOwnWordsExceptTheExit) {
     for (std::string_view request : host::kRequestNames) {
         EXPECT_EQ(host::desktopMessage(request, 0).empty(), request == host::kDoSmsExit) << request;
     }
-    EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 4).find("coin pack 4"), std::string::npos);
+    EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 3).find("1800 coins"), std::string::npos);
     EXPECT_EQ(host::desktopMessage("doNoSuchThing", 0), "");
 }
 

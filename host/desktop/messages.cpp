@@ -1,6 +1,7 @@
 #include "host/desktop/messages.h"
 
 #include "host/request.h"
+#include "shop/coin_shop_rules.h"
 
 namespace host {
 
@@ -18,8 +19,11 @@ std::string desktopMessage(std::string_view request, int arg) {
     if (request == kDoNoHeart) return "You have no hearts left.\nBuy five hearts for 100 coins?";
     if (request == kDoNoHeartResult) return "No hearts left to play again.\nBuy five hearts for 100 coins?";
     if (request == kDoGoldPurchase) {
-        return "Sandbox store\nConfirm the test purchase of coin pack " + std::to_string(arg) +
-               "?\nNo money is charged.";
+        // The store sells what the pack credits; the pack number is the game's own index.
+        const std::string what = arg >= 0 && arg < kCoinPackCount
+                                     ? std::to_string(coinPackCredit(arg)) + " coins"
+                                     : "coin pack " + std::to_string(arg);
+        return "Sandbox store\nConfirm the test purchase of " + what + "?\nNo money is charged.";
     }
     if (request == kDoNoGoldItem) return "Not enough coins.\nOpen the coin shop?";
     if (request == kDoNoUpgradeGold) return "Not enough coins for this upgrade.\nSee the coin packs?";
