@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev librsvg2-dev libpng-dev libvorbis-dev libmp3lame-dev
+  libcairo2-dev librsvg2-dev libvorbis-dev libmp3lame-dev
   fonts-noto-cjk openjdk-17-jdk-headless xvfb xauth xdotool
 )
 
