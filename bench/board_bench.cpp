@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "play/board/puzzle_board.h"
+#include "play/board/rules/puzzle_board.h"
 #include "state/globals.h"
 
 namespace {

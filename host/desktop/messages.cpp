@@ -1,7 +1,7 @@
 #include "host/desktop/messages.h"
 
 #include "host/request.h"
-#include "shop/coin_shop_rules.h"
+#include "shop/rules/coin_shop_rules.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #include "customers/zumpelGuestRankLayer.h"
 
-#include "customers/guest_layout.h"
+#include "customers/rules/guest_layout.h"
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "play/phase_machine.h"
+#include "play/rules/phase_machine.h"
 #include "sound/sound.h"
 #include "state/globals.h"
 #include "state/tables.h"

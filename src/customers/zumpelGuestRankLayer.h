@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "customers/guest_rules.h"
+#include "customers/rules/guest_rules.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "screens/digit_row.h"
+#include "ui/digit_row.h"
 
 class zumpelGuestRankLayer : public engine::Layer, private GuestEvents {
 public:

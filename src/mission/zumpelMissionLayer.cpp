@@ -1,7 +1,7 @@
 #include "mission/zumpelMissionLayer.h"
 
-#include "screens/screen_flow_rules.h"
-#include "screens/screen_ids.h"
+#include "screens/rules/screen_flow_rules.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "mission/mission_view.h"
-#include "screens/menu_screen_bars.h"
-#include "screens/screen_layer.h"
+#include "ui/menu_screen_bars.h"
+#include "ui/screen_layer.h"
 
 class zumpelMissionLayer : public ScreenLayer {
 public:

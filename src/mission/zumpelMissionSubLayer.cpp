@@ -6,8 +6,8 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "host/request.h"
-#include "screens/screen_flow_rules.h"
-#include "screens/screen_ids.h"
+#include "screens/rules/screen_flow_rules.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "engine/menu.h"
-#include "mission/sub_mission_rules.h"
-#include "screens/menu_screen_bars.h"
-#include "screens/screen_layer.h"
+#include "mission/rules/sub_mission_rules.h"
+#include "ui/menu_screen_bars.h"
+#include "ui/screen_layer.h"
 #include "state/catalogue.h"
 
 class zumpelMissionSubLayer : public ScreenLayer {

@@ -5,10 +5,10 @@
 #include "app/dump.h"
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
-#include "play/board/board_json.h"
-#include "play/number_badges.h"
+#include "play/board/rules/board_json.h"
+#include "play/rules/number_badges.h"
 #include "play/zumpelNewGameBgLayer.h"
-#include "play/zumpelPuzzleRankLayer.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "result/zumpelResultLayer.h"
 #include "sound/sound.h"
 

@@ -13,8 +13,8 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "play/phase_machine.h"
-#include "screens/digit_row.h"
+#include "play/rules/phase_machine.h"
+#include "ui/digit_row.h"
 
 class zumpelPuzzleRankLayer;
 class zumpelNewGameBgLayer;

@@ -2,10 +2,10 @@
 
 #include "engine/log.h"
 #include "host/request.h"
-#include "play/hud_layout.h"
-#include "play/item_rules.h"
-#include "play/phase_machine.h"
-#include "screens/level_rules.h"
+#include "play/rules/hud_layout.h"
+#include "play/rules/item_rules.h"
+#include "play/rules/phase_machine.h"
+#include "screens/rules/level_rules.h"
 #include "state/globals.h"
 
 namespace {

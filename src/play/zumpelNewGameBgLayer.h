@@ -9,7 +9,7 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "screens/digit_row.h"
+#include "ui/digit_row.h"
 
 class zumpelNewGameBgLayer : public engine::Layer {
 public:

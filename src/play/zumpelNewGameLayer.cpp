@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "play/game_phases.h"
 #include "play/zumpelNewGameBgLayer.h"
-#include "play/zumpelPuzzleRankLayer.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "result/zumpelResultLayer.h"
 #include "state/globals.h"
 #include "tutorial/zumpelTutoGame.h"

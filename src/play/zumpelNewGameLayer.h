@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 
 class zumpelPuzzleRankLayer;
 class GamePhases;

@@ -9,9 +9,9 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "result/result_layout.h"
-#include "result/result_rules.h"
-#include "screens/digit_row.h"
+#include "result/rules/result_layout.h"
+#include "result/rules/result_rules.h"
+#include "ui/digit_row.h"
 
 class zumpelResultLayer : public engine::Layer, private ResultEvents {
 public:

@@ -6,7 +6,7 @@
 #include "mission/zumpelMissionLayer.h"
 #include "mission/zumpelMissionSubLayer.h"
 #include "play/zumpelNewGameLayer.h"
-#include "screens/screen_ids.h"
+#include "state/game_ids.h"
 #include "screens/zumpelLogoLayer.h"
 #include "shop/zumpelItemShopNewLayer.h"
 #include "shop/zumpelShopLayer.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 
 // A new layer for the screen, or nullptr for ids without one (the title is
 // drawn by the controller itself).

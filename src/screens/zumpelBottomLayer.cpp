@@ -2,8 +2,8 @@
 
 #include "engine/director.h"
 #include "host/request.h"
-#include "screens/screen_flow_rules.h"
-#include "screens/screen_ids.h"
+#include "screens/rules/screen_flow_rules.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/menu.h"
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 
 class zumpelBottomLayer : public ScreenLayer {
 public:

@@ -3,11 +3,11 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "host/request.h"
-#include "screens/screen_flow_rules.h"
-#include "screens/screen_ids.h"
+#include "screens/rules/screen_flow_rules.h"
+#include "state/game_ids.h"
 #include "screens/screen_table.h"
 #include "sound/sound.h"
-#include "sound/sound_ids.h"
+#include "sound/rules/sound_ids.h"
 #include "state/globals.h"
 
 namespace {

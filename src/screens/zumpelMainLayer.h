@@ -10,7 +10,7 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 #include "state/catalogue.h"
 
 class zumpelMainLayer : public ScreenLayer {

@@ -18,9 +18,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "screens/digit_row.h"
-#include "screens/screen_layer.h"
-#include "screens/status_bar_layout.h"
+#include "ui/digit_row.h"
+#include "ui/screen_layer.h"
+#include "ui/rules/status_bar_layout.h"
 #include "state/catalogue.h"
 #include "trophy/trophy_popup_host.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shop/item_shop_layout.h"
+#include "shop/rules/item_shop_layout.h"
 #include "state/tables.h"
 
 namespace layout = item_shop_layout;

@@ -11,7 +11,7 @@
 #include "engine/menu.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
-#include "shop/item_shop_rules.h"
+#include "shop/rules/item_shop_rules.h"
 #include "state/catalogue.h"
 
 class ItemShopView {

@@ -2,9 +2,9 @@
 
 #include "engine/file_utils.h"
 #include "host/request.h"
-#include "screens/screen_flow_rules.h"
-#include "screens/screen_ids.h"
-#include "shop/stored_values.h"
+#include "screens/rules/screen_flow_rules.h"
+#include "state/game_ids.h"
+#include "shop/rules/stored_values.h"
 #include "state/globals.h"
 
 std::unique_ptr<zumpelItemShopNewLayer> zumpelItemShopNewLayer::create() {

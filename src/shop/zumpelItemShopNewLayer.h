@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "screens/menu_screen_bars.h"
-#include "screens/screen_layer.h"
+#include "ui/menu_screen_bars.h"
+#include "ui/screen_layer.h"
 #include "shop/item_shop_view.h"
 #include "state/catalogue.h"
 

@@ -7,8 +7,8 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "host/request.h"
-#include "screens/heart_rules.h"
-#include "shop/stored_values.h"
+#include "hearts/rules/heart_rules.h"
+#include "shop/rules/stored_values.h"
 #include "state/globals.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "screens/menu_screen_bars.h"
-#include "screens/screen_layer.h"
-#include "shop/coin_shop_rules.h"
+#include "ui/menu_screen_bars.h"
+#include "ui/screen_layer.h"
+#include "shop/rules/coin_shop_rules.h"
 #include "state/catalogue.h"
 
 class zumpelShopLayer : public ScreenLayer {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/file_utils.h"
-#include "screens/menu_screen_bars.h"
+#include "ui/menu_screen_bars.h"
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/save_files.h"

@@ -2,7 +2,7 @@
 
 #include "engine/particles.h"
 #include "state/tables.h"
-#include "trophy/trophy_rules.h"
+#include "trophy/rules/trophy_rules.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/sprite.h"
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 
 class zumpelTrophyPopup : public ScreenLayer {
 public:

@@ -5,7 +5,7 @@
 #include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/menu.h"
-#include "screens/screen_flow_rules.h"
+#include "screens/rules/screen_flow_rules.h"
 #include "state/catalogue.h"
 
 InfoPageLayer::InfoPageLayer(const InfoPage& page) : ScreenLayer(page.className), m_page(page) {}

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/layer.h"
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 
 struct InfoPage {
     const char* className;

@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "state/catalogue.h"
-#include "tutorial/tutorial_steps.h"
+#include "tutorial/rules/tutorial_steps.h"
 
 class TutorialPointer {
 public:

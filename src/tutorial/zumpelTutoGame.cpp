@@ -2,7 +2,7 @@
 
 #include "engine/file_utils.h"
 #include "state/globals.h"
-#include "tutorial/tutorial_steps.h"
+#include "tutorial/rules/tutorial_steps.h"
 
 std::unique_ptr<zumpelTutoGame> zumpelTutoGame::create() {
     auto layer = std::make_unique<zumpelTutoGame>();

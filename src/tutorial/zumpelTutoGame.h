@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 #include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"
 

@@ -1,10 +1,10 @@
 #include "tutorial/zumpelTutoItem.h"
 
 #include "engine/file_utils.h"
-#include "screens/menu_screen_bars.h"
-#include "shop/item_shop_rules.h"
+#include "ui/menu_screen_bars.h"
+#include "shop/rules/item_shop_rules.h"
 #include "state/globals.h"
-#include "tutorial/tutorial_steps.h"
+#include "tutorial/rules/tutorial_steps.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 #include "screens/zumpelNewBgLayer.h"
 #include "shop/item_shop_view.h"
 #include "state/catalogue.h"

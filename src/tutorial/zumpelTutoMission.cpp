@@ -1,10 +1,10 @@
 #include "tutorial/zumpelTutoMission.h"
 
 #include "engine/file_utils.h"
-#include "screens/menu_screen_bars.h"
-#include "screens/screen_ids.h"
+#include "ui/menu_screen_bars.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
-#include "tutorial/tutorial_steps.h"
+#include "tutorial/rules/tutorial_steps.h"
 
 std::unique_ptr<zumpelTutoMission> zumpelTutoMission::create() {
     auto layer = std::make_unique<zumpelTutoMission>();

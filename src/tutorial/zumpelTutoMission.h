@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "mission/mission_view.h"
-#include "screens/screen_layer.h"
+#include "ui/screen_layer.h"
 #include "screens/zumpelNewBgLayer.h"
 #include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"

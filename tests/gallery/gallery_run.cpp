@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/headless_runner.h"
-#include "play/board/board_geometry.h"
+#include "play/board/rules/board_geometry.h"
 
 extern char** environ;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "play/board/line_scan.h"
+#include "play/board/rules/line_scan.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The built-in player's choice of move, from what a player sees: the
 // pieces on the board and what the customers at the counter order.
 
-#include "customers/guest_rules.h"
-#include "play/board/puzzle_board.h"
+#include "customers/rules/guest_rules.h"
+#include "play/board/rules/puzzle_board.h"
 
 struct BotMove {
     enum class Kind { kNone, kBomb, kExchange };

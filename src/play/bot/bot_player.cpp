@@ -7,8 +7,8 @@
 #include "engine/director.h"
 #include "play/bot/bot_move.h"
 #include "play/game_phases.h"
-#include "play/phase_machine.h"
-#include "play/zumpelPuzzleRankLayer.h"
+#include "play/rules/phase_machine.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "state/globals.h"
 
 namespace {

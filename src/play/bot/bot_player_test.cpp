@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/headless_runner.h"
-#include "play/board/board_fixture.h"
+#include "play/board/rules/board_fixture.h"
 #include "play/bot/bot_move.h"
 #include "state/globals.h"
 #include "state/save_files.h"

@@ -1,0 +1,102 @@
+#include "hearts/rules/heart_rules.h"
+
+#include "state/globals.h"
+#include "state/save_files.h"
+#include "state/tables.h"
+#include "trophy/rules/trophy_rules.h"
+
+namespace {
+
+constexpr int kGameScreen = 7;
+constexpr int kMissionTutorialScreen = 22;
+constexpr int kHeartPackTrophy = 12;
+
+}  // namespace
+
+int catchUpHearts(int now) {
+    m_nHeartTime = 0;
+    m_nHeartFlag = false;
+    if (!zumpelHeartRead()) zumpelHeartWrite();
+    if (!zumpelTimeRead()) zumpelTimeWrite();
+
+    int left = m_savePreTime + kHeartPeriodSeconds - now;
+    if (m_nHeartNum < kHeartRegenLimit) {
+        bool added = false;
+        while (left <= 0 && m_nHeartNum < kHeartRegenLimit) {
+            m_nHeartNum += 1;
+            m_savePreTime += kHeartPeriodSeconds;
+            zumpelHeartWrite();
+            added = true;
+            left = m_savePreTime + kHeartPeriodSeconds - now;
+        }
+        if (added) zumpelTimeWrite();
+    }
+    return left;
+}
+
+int regenerateHeart(int now) {
+    int left = m_savePreTime - now + kHeartPeriodSeconds;
+    if (left < 1) {
+        m_nHeartNum += 1;
+        m_savePreTime = now;
+        left = 0;
+        zumpelTimeWrite();
+        zumpelHeartWrite();
+    }
+    return left;
+}
+
+std::string heartCountdownText(int secondsLeft) {
+    return std::to_string(secondsLeft / 60) + ":" + std::to_string(secondsLeft % 60);
+}
+
+std::string extraHeartsText(int hearts) { return "+" + std::to_string(hearts - kHeartRegenLimit); }
+
+HeartPurchase settleHeartPurchase(int currentScreen) {
+    if (!m_bGoldPurchaseOk || m_nGoldPurchaseNum != kHeartPurchaseCode) return HeartPurchase::kNone;
+    m_bGoldPurchaseOk = false;
+    const int price = m_nItemPrice[10];
+    if (m_nMoney < price) return HeartPurchase::kNotEnoughCoins;
+    m_nMoney -= price;
+    m_nHeartNum += kHeartPackCount;
+    zumpelHeartWrite();
+    zumpelSaveFileWrite();
+    if (currentScreen != kMissionTutorialScreen && !m_bTrophyClear[kHeartPackTrophy]) {
+        earnTrophy(kHeartPackTrophy);
+        raiseTrophyPopup(kHeartPackTrophy);
+    }
+    return HeartPurchase::kBought;
+}
+
+HeartSpendStep heartSpendTick(int now) {
+    static constexpr int kFadeSteps[4] = {200, 128, 64, 32};
+    HeartSpendStep step;
+    const bool lastIconShown = m_nHeartNum <= kHeartRegenLimit;
+    if (m_nHeartTime >= 0 && m_nHeartTime <= 3) {
+        if (lastIconShown) {
+            step.icon = m_nHeartNum - 1;
+            step.opacity = kFadeSteps[m_nHeartTime];
+        }
+        m_nHeartTime += 1;
+    } else if (m_nHeartTime == 4) {
+        if (lastIconShown) {
+            step.icon = m_nHeartNum - 1;
+            step.hideIcon = true;
+        }
+        m_nHeartTime = 5;
+    } else if (m_nHeartTime == 5) {
+        // The regeneration clock starts when the count drops below five.
+        if (m_nHeartNum >= kHeartRegenLimit) {
+            m_savePreTime = now;
+            zumpelTimeWrite();
+        }
+        m_nHeartNum -= 1;
+        m_nNowFlag = kGameScreen;
+        m_nGameVisibleFlag = 1;
+        zumpelHeartWrite();
+        // Ended here so that no later tick before the switch spends again.
+        m_nHeartFlag = false;
+        step.spent = true;
+    }
+    return step;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The board layer of the game screen. Its rules are PuzzleBoard's (the
+// members keep their names: m_PuzzleBoard, processLinkPuzzle, ...); this
+// class draws the board's view, animates moves, drop-in and flights, and
+// turns touches into moves.
+//
+// Whenever a rule has run, syncBoardSprites() brings the pictures in line
+// with the view; every entry point of this class does so itself.
+
+#include <memory>
+
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "play/board/rules/board_events.h"
+#include "play/board/rules/puzzle_board.h"
+
+class GuestRules;
+
+class zumpelPuzzleRankLayer : public engine::Layer, public PuzzleBoard, private BoardEvents {
+public:
+    static std::unique_ptr<zumpelPuzzleRankLayer> create();
+    zumpelPuzzleRankLayer();
+    ~zumpelPuzzleRankLayer() override;
+
+    // ---- Board pictures (src/play/board/layer/) ----
+
+    // The customers that cleared pieces fly to; not owned, nullptr for none.
+    void setGuests(GuestRules* guests) { m_guests = guests; }
+
+    // Game setup: the board's per-game state, the shared per-game globals,
+    // then both boards dealt.
+    void setPuzzleDefault();
+    // Every piece picture hidden, then each play cell's piece shown.
+    void setPuzzleVisible();
+    // Drop-in of a new board: every piece 800 points above its cell and
+    // shown, then drawPuzzleReady brings each down in 0.3 s.
+    void drawPuzzleSet();
+    void drawPuzzleReady(int code, int cell);
+    void dropInBoard();
+    // A copy of a cleared piece flies from its cell to a customer's slot.
+    void drawBlockFlay(int slot, int cell, int code) override;
+
+    // End of the selected piece's move: the exchange is committed.
+    void processNodeCheck(engine::Node* node, void* data);
+    // End of the neighbour's move: every piece back on its cell.
+    void processNodeCheck2(engine::Node* node, void* data);
+
+    // The rules of the same names, then the pictures brought in line.
+    void startPuzzleCheck();
+    void clearingTick();
+    void processRefilPuzze();
+    bool bonusPuzzleCheck();
+    // Double time doubles (or halves) every play and feed level value.
+    void startDoubleTime() override;
+    void endDoubleTime();
+    // Every play cell's level number drawn from its level value, whatever
+    // the cell holds (the game timer does this on every tick).
+    void drawLevelNumbers();
+
+    void syncBoardSprites();
+
+    void onTouchesBegan(const engine::Touches& touches) override;
+    void onTouchesMoved(const engine::Touches& touches) override;
+    void onTouchesEnded(const engine::Touches& touches) override;
+
+    // ---- Phase machine, score and HUD: added by the game's own files ----
+
+private:
+    // What one cell shows now, to touch only the sprites that change.
+    struct ShownCell {
+        int image = -1;
+        int effect = 0;
+        int level = 0;  // level value drawn, 0 = number hidden
+    };
+
+    // A level number: badge, plus sign and two digits.
+    struct LevelSprites {
+        engine::Sprite* badge = nullptr;
+        engine::Sprite* plus = nullptr;
+        engine::Sprite* digits[2] = {};
+    };
+
+    void init();
+    void createBoardSprites();
+    LevelSprites createLevelSprites();
+    // Drawn from `level` at the piece centre, or hidden for 0.
+    static void drawLevelNumber(const LevelSprites& sprites, int level, engine::Vec2 centre);
+    void placePiecesOnCells();
+    void animateMove(const MoveProposal& move);
+    engine::Vec2 touchPoint(const engine::Touches& touches) const;
+
+    // BoardEvents: the board's side effects on the rest of the game.
+    int guestTypeNum(int code) override;
+    void processGuestOk(int code, int count) override;
+    void addKindScore(int code, int count) override;
+    void addPieceScore(int cell) override;
+    void processTrophyPlayConditionPlus(int trophy) override;
+    void processTrophyPlayCheck() override;
+    void zumpelSaveTrophyWrite() override;
+    void soundEffPlay(int effect) override;
+
+    engine::Sprite* m_pieceSprites[kBoardCells] = {};
+    engine::Sprite* m_effectSprites[kBoardCells][3] = {};
+    engine::Sprite* m_feedSprites[kBoardCells] = {};
+    LevelSprites m_levelSprites[kBoardCells];
+    LevelSprites m_feedLevelSprites[kBoardCells];
+    engine::Node* m_blastVeil = nullptr;
+    engine::Sprite* m_columnBlastImage = nullptr;
+    engine::Sprite* m_rowBlastImage = nullptr;
+
+    ShownCell m_shownPlay[kBoardCells];
+    ShownCell m_shownFeed[kBoardCells];
+    int m_shownBlast = 0;
+
+    GuestRules* m_guests = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "play/rules/double_time.h"
+
+#include "state/globals.h"
+
+namespace {
+
+void scaleLevels(puzzleRankTable (&cells)[42], bool doubled) {
+    for (puzzleRankTable& cell : cells) cell.m_nLvNum = doubled ? cell.m_nLvNum * 2 : cell.m_nLvNum / 2;
+}
+
+}  // namespace
+
+void startDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
+    ex_nDoubleTime = kDoubleTimeSeconds;
+    m_bDoubleTime = true;
+    m_nGameEndFlag = 2;
+    m_bDoubleOn = true;
+    scaleLevels(play, true);
+    scaleLevels(feed, true);
+}
+
+void endDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
+    ex_nDoubleTime = 0;
+    m_bDoubleTime = false;
+    m_bDoubleOn = true;
+    m_nGameEndFlag = 3;
+    scaleLevels(play, false);
+    scaleLevels(feed, false);
+    m_nDoubleComboSum = 0;
+}
+
+void switchOffDoubleTime() {
+    ex_nDoubleTime = 0;
+    m_bDoubleTime = false;
+}

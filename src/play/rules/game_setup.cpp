@@ -1,0 +1,20 @@
+#include "play/rules/game_setup.h"
+
+#include "state/globals.h"
+
+void resetGameGlobals() {
+    m_nNowScore = 0;
+    m_bDoubleOn = false;
+    m_bLevelUp = false;
+    m_bMissionClear = false;
+    m_bResultNoHeart = false;
+    m_nTimeGageStart = false;
+    m_nTrophyCondition[6] = 0;
+    m_nTrophyCondition[7] = 0;
+    m_nTrophyCondition[14] = 0;
+    m_nGuestOkNum = 0;
+    m_nResultNowScore = 0;
+    m_nGainMoney = 0;
+    m_nResultBonusScore = 0;
+    for (int& served : m_nGuestOk) served = 0;
+}

@@ -1,0 +1,49 @@
+#include "play/rules/item_rules.h"
+
+#include "play/rules/double_time.h"
+#include "play/rules/phase_machine.h"
+#include "state/globals.h"
+#include "state/save_files.h"
+#include "state/tables.h"
+
+namespace {
+
+constexpr int kMoreTimeCut = 49;
+constexpr int kMoreTimeCutTo = 60;
+constexpr int kMoreTimeSeconds = 10;
+constexpr int kScoreTrophies[] = {6, 7};
+
+ItemUse useItem(int& count, void (*effect)()) {
+    if (m_nGamePlayFlag == phase::kOver) return ItemUse::kIgnored;
+    if (count < 1) return ItemUse::kNoneLeft;
+    count -= 1;
+    effect();
+    zumpelSaveFileWrite();
+    return ItemUse::kUsed;
+}
+
+}  // namespace
+
+ItemUse useMoreTimeItem() {
+    return useItem(m_Item01Num, [] {
+        ex_nPlayTime = ex_nPlayTime > kMoreTimeCut ? kMoreTimeCutTo : ex_nPlayTime + kMoreTimeSeconds;
+    });
+}
+
+ItemUse useDoubleTimeItem() {
+    return useItem(m_Item02Num, [] {
+        if (m_bDoubleTime)
+            ex_nDoubleTime = kDoubleTimeSeconds;
+        else
+            m_bDobuleTimeItemSelect = true;
+    });
+}
+
+void checkScoreTrophies() {
+    for (int trophy : kScoreTrophies) {
+        if (!m_bTrophyClear[trophy] && m_nNowScore > m_nTrophyConditionResult[trophy]) {
+            m_bTrophyClear[trophy] = true;
+            zumpelSaveTrophyWrite();
+        }
+    }
+}

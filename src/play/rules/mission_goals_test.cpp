@@ -1,0 +1,85 @@
+#include "play/rules/mission_goals.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "state/rules_test_fixture.h"
+#include "state/globals.h"
+
+namespace {
+
+class MissionGoalsTest : public RulesTest {};
+
+// Each goal with what puts it exactly at its limit, and one step past it.
+struct Goal {
+    int chapter, sub;
+    std::function<void(MissionCounters&, int)> set;
+    int limit;
+};
+
+TEST_F(MissionGoalsTest, EveryGoalIsAStrictComparison) {
+    auto clear = [](MissionCounters& c, int v) { c.clearTotal = v; };
+    auto score = [](MissionCounters&, int v) { m_nNowScore = v; };
+    auto served = [](MissionCounters&, int v) { m_nGuestOkNum = v; };
+    auto colBombs = [](MissionCounters& c, int v) { c.colBombNum = v; };
+    auto rowBombs = [](MissionCounters& c, int v) { c.rowBombNum = v; };
+    auto combo = [](MissionCounters& c, int v) { c.heldComboNumber = v; };
+    auto five = [](MissionCounters& c, int v) { c.comboFiveNum = v; };
+    auto colDone = [](MissionCounters& c, int v) { c.colBombDone = v > 0; };
+    const Goal goals[] = {
+        {0, 0, clear, 30},   {0, 1, score, 3000},  {0, 2, colDone, 0},   {0, 4, combo, 2},
+        {1, 0, clear, 100},  {1, 1, score, 20000}, {1, 2, served, 3},    {1, 3, colBombs, 2},
+        {1, 4, combo, 5},    {2, 0, clear, 300},   {2, 1, score, 40000}, {2, 2, served, 5},
+        {2, 3, rowBombs, 4}, {2, 4, colBombs, 3},  {3, 0, clear, 300},   {3, 1, score, 50000},
+        {3, 2, served, 9},   {3, 3, five, 2},
+    };
+    for (const Goal& goal : goals) {
+        initZumpel();
+        MissionCounters counters;
+        goal.set(counters, goal.limit);
+        EXPECT_FALSE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
+        goal.set(counters, goal.limit + 1);
+        EXPECT_TRUE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
+    }
+}
+
+TEST_F(MissionGoalsTest, CoinGoalIsLeftToTheCustomers) {
+    MissionCounters everything;
+    everything.clearTotal = 1000;
+    everything.colBombDone = true;
+    everything.heldComboNumber = 42;
+    m_nNowScore = 100000;
+    EXPECT_FALSE(missionGoalMet(0, 3, everything));
+}
+
+TEST_F(MissionGoalsTest, LastGoalCountsEveryLowCodeTheChapterDeals) {
+    MissionCounters counters;
+    for (int code : {2, 3, 4, 5}) counters.kindTotal[code] = 100;
+    EXPECT_TRUE(missionGoalMet(3, 4, counters)) << "codes 0 and 1 are never dealt in that chapter";
+
+    for (int code : {2, 3, 4, 5}) {
+        MissionCounters oneShort = counters;
+        oneShort.kindTotal[code] = 99;
+        EXPECT_FALSE(missionGoalMet(3, 4, oneShort)) << "code " << code;
+    }
+}
+
+TEST_F(MissionGoalsTest, ProcessCheckMissionMarksTheModeNowPlayed) {
+    MissionCounters counters;
+    counters.clearTotal = 301;
+    m_nSelectMission = 2;
+    m_nSelectSubMission = 0;
+    processCheckMission(counters);
+    EXPECT_TRUE(m_nMissionSuccess[10]);
+    EXPECT_TRUE(m_bMissionClear);
+
+    initZumpel();
+    m_nSelectMission = 4;
+    for (m_nSelectSubMission = 0; m_nSelectSubMission < 5; ++m_nSelectSubMission)
+        processCheckMission(counters);
+    EXPECT_FALSE(m_bMissionClear);
+    for (bool success : m_nMissionSuccess) EXPECT_FALSE(success);
+}
+
+}  // namespace

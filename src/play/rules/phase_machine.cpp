@@ -1,0 +1,245 @@
+#include "play/rules/phase_machine.h"
+
+#include "play/rules/double_time.h"
+#include "sound/rules/sound_ids.h"
+#include "state/globals.h"
+#include "state/save_files.h"
+#include "state/wall_clock.h"
+
+namespace {
+
+constexpr int kRankingMode = 4;
+constexpr int kLastReadyCount = 5;
+
+// The wall clock has moved since the last reading. Any change counts, so a
+// clock set back by the player does not freeze the game until it catches up.
+bool wallSecondChanged() {
+    m_lPreTime = wallClockNow();
+    if (m_lPreTime == m_lTime) return false;
+    m_lTime = m_lPreTime;
+    return true;
+}
+
+}  // namespace
+
+void PhaseMachine::beginGameScreen(bool tutorialGame) {
+    musicOfMode();
+    m_nGamePlayFlag = phase::kReadyBanner;
+    m_bReadyStart = true;
+    m_nGameEndFlag = 0;
+    if (tutorialGame) m_nGamePlayFlag = phase::kTutorialDropIn;
+}
+
+void PhaseMachine::musicOfMode() {
+    m_actions.soundBgmPlay(m_nSelectMission == kRankingMode ? kMusicRankingGame : kMusicMissionGame);
+}
+
+void PhaseMachine::puzzleTimer() {
+    if (m_nGamePlayFlag == phase::kPaused) {
+        m_actions.enableBtn(1);
+        return;
+    }
+    // A banner call-back may have moved the phase on during a pause; the
+    // pause then holds the new phase instead.
+    if (m_bContinue) {
+        m_nPreGamePlayFlag = m_nGamePlayFlag;
+        m_nGamePlayFlag = phase::kPaused;
+    }
+    if (m_bDobuleTimeItemSelect) {
+        m_bDobuleTimeItemSelect = false;
+        // The gauge may have started double time since the item was used:
+        // then the item renews it, as it does when used during double time.
+        if (m_bDoubleTime)
+            ex_nDoubleTime = kDoubleTimeSeconds;
+        else
+            m_actions.startDoubleTime();
+    }
+    if (!m_bLevelUp) m_actions.processLevelCheck();
+    m_actions.drawComboPopups();
+    m_actions.drawLevelNumbers();
+    m_actions.drawNowScore();
+
+    // While a double-time banner is due or up, no phase work is done.
+    if (m_nGameEndFlag == 2 || m_nGameEndFlag == 3) {
+        if (m_bDoubleOn) {
+            if (m_nGameEndFlag == 2)
+                m_actions.drawDoubleTime();
+            else
+                m_actions.drawDoubleTimeEnd();
+            m_bDoubleOn = false;
+        }
+        return;
+    }
+
+    switch (m_nGamePlayFlag) {
+        case phase::kTutorialDropIn:
+            if (m_bReadyStart) {
+                m_actions.dropInBoard();
+                m_bReadyStart = false;
+            }
+            break;
+        case phase::kBonusTime:
+            if (m_actions.bonusPuzzleCheck()) return;
+            finishGame();
+            m_nGameEndFlag = 0;
+            break;
+        case phase::kBonusBanner:
+            if (m_bBannerOn) {
+                m_actions.drawBonusTime();
+                m_bBannerOn = false;
+            }
+            break;
+        case phase::kEndBanner:
+            if (m_bBannerOn) {
+                m_actions.drawEnd();
+                m_bBannerOn = false;
+            }
+            break;
+        case phase::kRestart:
+            m_actions.setResultShown(false);
+            musicOfMode();
+            m_actions.setUpNewGame();
+            m_bReadyStart = true;
+            m_nGamePlayFlag = phase::kReadyBanner;
+            m_nGameEndFlag = 0;
+            break;
+        case phase::kReadyBanner:
+            if (m_bReadyStart) {
+                m_actions.drawReady();
+                m_bReadyStart = false;
+            }
+            break;
+        case phase::kCountdown:
+            countdownTick();
+            break;
+        case phase::kStartBanner:
+            if (m_bReadyStart) {
+                m_actions.drawStart();
+                m_bReadyStart = false;
+            }
+            break;
+        case phase::kPlay:
+            playPhase();
+            break;
+        case phase::kClearing:
+            m_actions.clearingTick();
+            break;
+        default:
+            break;
+    }
+}
+
+void PhaseMachine::puzzleRefileTimer() {
+    if (m_nGamePlayFlag == phase::kRefill) m_actions.processRefilPuzze();
+}
+
+void PhaseMachine::countdownTick() {
+    if (m_lTime == 0) {
+        m_lTime = m_lPreTime = wallClockNow();
+    } else if (wallSecondChanged()) {
+        m_nReadyCount += 1;
+    }
+    m_actions.drawReadyCount(m_nReadyCount);
+    if (m_nReadyCount >= kLastReadyCount) {
+        m_nGamePlayFlag = phase::kStartBanner;
+        m_bReadyStart = true;
+    }
+}
+
+void PhaseMachine::playPhase() {
+    if (m_lTime == 0) {
+        m_lTime = m_lPreTime = wallClockNow();
+        m_actions.advanceAges();
+        return;
+    }
+    // One second per change of the wall clock, however long play was left.
+    if (wallSecondChanged()) {
+        ex_nPlayTime -= 1;
+        if (m_bDoubleTime) ex_nDoubleTime -= 1;
+        // Started as the clock comes to 10, not on every tick that reads 10,
+        // which would restart the track ten times a second.
+        if (ex_nPlayTime == kWarningSeconds) {
+            m_actions.soundBgmStop();
+            m_actions.soundBgmPlay(kMusicHurry);
+        }
+    }
+    if (m_nSelectMission != kRankingMode && !m_bMissionClear)
+        processCheckMission(m_actions.missionCounters());
+    if (ex_nDoubleTime < 0 && m_bDoubleTime) m_actions.endDoubleTime();
+
+    const bool missionGame = m_nSelectMission >= 0 && m_nSelectMission < kRankingMode;
+    const int missionIndex = m_nSelectMission * 5 + m_nSelectSubMission;
+    if (ex_nPlayTime < 0) {
+        timeUp();
+    } else if (missionGame && missionIndex >= 0 && missionIndex < 25 && m_nMissionSuccess[missionIndex] &&
+               m_bMissionClear) {
+        finishGame();
+        ex_nPlayTime = 0;
+    } else if (m_nSelectMission == kRankingMode && m_nNowScore > kFirstRankingGameScore &&
+               m_saveTutoRankOk == 0) {
+        m_saveTutoRankOk = 1;
+        zumpelHeartWrite();
+        timeUp();
+    }
+    m_actions.advanceAges();
+}
+
+void PhaseMachine::timeUp() {
+    m_nGamePlayFlag = phase::kEndBanner;
+    m_bBannerOn = true;
+    switchOffDoubleTime();
+    ex_nPlayTime = 0;
+    m_actions.soundBgmStop();
+}
+
+void PhaseMachine::finishGame() {
+    m_actions.resultSetDefault();
+    m_nGamePlayFlag = phase::kOver;
+    m_actions.soundEffPlay(kEffectResult);
+    m_actions.setResultShown(true);
+}
+
+void PhaseMachine::visibleReady() {
+    m_lTime = m_lPreTime = 0;
+    m_nReadyCount = 0;
+    m_bReadyStart = true;
+    m_nGamePlayFlag = phase::kCountdown;
+}
+
+void PhaseMachine::visibleStart() {
+    m_nGamePlayFlag = phase::kPlay;
+    m_actions.startPuzzleCheck();
+}
+
+void PhaseMachine::visibleEnd() {
+    m_bBannerOn = true;
+    m_nGamePlayFlag = phase::kBonusBanner;
+}
+
+void PhaseMachine::visibleBonusTime() {
+    m_bBannerOn = false;
+    m_nGamePlayFlag = phase::kBonusTime;
+    m_nGameEndFlag = 1;
+    m_actions.startPuzzleCheck();
+}
+
+void PhaseMachine::visibleDoubleTime() {
+    m_bDoubleOn = false;
+    m_nGameEndFlag = 0;
+}
+
+void PhaseMachine::requestPause() {
+    // From the pause itself there is nothing to return to.
+    if (m_nGamePlayFlag == phase::kOver || m_nGamePlayFlag == phase::kPaused) return;
+    m_nPreGamePlayFlag = m_nGamePlayFlag;
+    m_nGamePlayFlag = phase::kPaused;
+    m_bContinue = true;
+}
+
+void PhaseMachine::scb_ContinueBtn() {
+    m_nGamePlayFlag = m_nPreGamePlayFlag;
+    m_bContinue = false;
+    m_actions.enableBtn(0);
+}
+
+void PhaseMachine::scb_EndBtn() { m_nBackKeyVisible = 2; }

@@ -1,0 +1,71 @@
+#pragma once
+// The phase machine of one game, driven by the board layer's two timers.
+// The phase itself is the global m_nGamePlayFlag; this holds the countdown
+// step and the banner flag of the board layer.
+//
+// ready banner (5) -> countdown (12) -> start banner (6) -> play (1), with
+// clearing (2) and refill (3) between moves -> end banner (7) -> bonus
+// banner (8) -> bonus time (9) -> over (0). Restart (4) sets up a new game;
+// pause (13) holds everything.
+
+#include "play/rules/phase_actions.h"
+
+namespace phase {
+inline constexpr int kOver = 0;
+inline constexpr int kPlay = 1;
+inline constexpr int kClearing = 2;
+inline constexpr int kRefill = 3;
+inline constexpr int kRestart = 4;
+inline constexpr int kReadyBanner = 5;
+inline constexpr int kStartBanner = 6;
+inline constexpr int kEndBanner = 7;
+inline constexpr int kBonusBanner = 8;
+inline constexpr int kBonusTime = 9;
+inline constexpr int kTutorialDropIn = 11;
+inline constexpr int kCountdown = 12;
+inline constexpr int kPaused = 13;
+}  // namespace phase
+
+// The clock reads this when the warning music starts.
+inline constexpr int kWarningSeconds = 10;
+// The first ranking game ends early once the score is above this.
+inline constexpr int kFirstRankingGameScore = 2000;
+
+class PhaseMachine {
+public:
+    explicit PhaseMachine(PhaseActions& actions) : m_actions(actions) {}
+
+    // The game screen opens: music of the mode, then the ready banner (or
+    // the tutorial's drop-in).
+    void beginGameScreen(bool tutorialGame);
+
+    // The game timer (every 0.1 s) and the refill timer (every 0.02 s).
+    void puzzleTimer();
+    void puzzleRefileTimer();
+
+    // Banner call-backs, run when each banner has finished.
+    void visibleReady();
+    void visibleStart();
+    void visibleEnd();
+    void visibleBonusTime();
+    // Both double-time banners.
+    void visibleDoubleTime();
+
+    // The HUD's pause button (unless the game is over or paused already),
+    // and the pause popup's two buttons.
+    static void requestPause();
+    void scb_ContinueBtn();
+    static void scb_EndBtn();
+
+    int m_nReadyCount = 0;
+    bool m_bBannerOn = false;
+
+private:
+    void playPhase();
+    void countdownTick();
+    void timeUp();
+    void finishGame();
+    void musicOfMode();
+
+    PhaseActions& m_actions;
+};

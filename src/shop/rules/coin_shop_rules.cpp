@@ -1,0 +1,63 @@
+#include "shop/rules/coin_shop_rules.h"
+
+#include <array>
+#include <climits>
+
+#include "shop/rules/stored_values.h"
+#include "state/globals.h"
+#include "state/save_files.h"
+#include "trophy/rules/trophy_rules.h"
+
+namespace {
+
+constexpr std::array<int, kCoinPackCount> kCoinPackCredit = {200, 500, 1200, 1800, 2400, 3000};
+constexpr std::array<int, kMaxShopLevel> kUpgradePrice = {3000, 6000};
+
+// A hand-edited coin count near the top of int must not overflow.
+int addCoins(int coins, int credit) { return coins > INT_MAX - credit ? INT_MAX : coins + credit; }
+
+}  // namespace
+
+int coinPackCredit(int pack) { return kCoinPackCredit.at(pack); }
+
+int upgradePrice(int level) { return kUpgradePrice.at(level); }
+
+CoinPurchase settleCoinPurchase() {
+    m_bGoldPurchaseOk = false;
+    if (m_nGoldPurchaseNum < 0 || m_nGoldPurchaseNum >= kCoinPackCount) return CoinPurchase::kUnknownCode;
+    m_nMoney = addCoins(m_nMoney, coinPackCredit(m_nGoldPurchaseNum));
+    zumpelSaveFileWrite();
+    if (!m_bTrophyClear[kCoinPurchaseTrophy]) {
+        earnTrophy(kCoinPurchaseTrophy);
+        raiseTrophyPopup(kCoinPurchaseTrophy);
+    }
+    return CoinPurchase::kCredited;
+}
+
+UpgradePayment payShopUpgrade() {
+    const int level = shownShopLevel();
+    if (level >= kMaxShopLevel) return UpgradePayment::kAtMaximum;
+    const int price = upgradePrice(level);
+    if (m_nMoney < price) return UpgradePayment::kNotEnoughCoins;
+    m_nMoney -= price;
+    m_bShopUpgrade = true;
+    return UpgradePayment::kPaid;
+}
+
+bool applyShopUpgrade() {
+    m_bShopUpgrade = false;
+    const int level = shownShopLevel();
+    if (level >= kMaxShopLevel) return false;
+    m_nGameShop = level + 1;
+    zumpelSaveFileWrite();
+    if (m_bTrophyClear[kShopUpgradeTrophy]) return true;
+    if (m_nGameShop == 1) {
+        m_nTrophyCondition[kShopUpgradeTrophy] = 1;
+        zumpelSaveTrophyWrite();
+    } else {
+        m_nTrophyCondition[kShopUpgradeTrophy] = 2;
+        earnTrophy(kShopUpgradeTrophy);
+        raiseTrophyPopup(kShopUpgradeTrophy);
+    }
+    return true;
+}

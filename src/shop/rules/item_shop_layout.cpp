@@ -1,0 +1,21 @@
+#include "shop/rules/item_shop_layout.h"
+
+namespace item_shop_layout {
+
+ShopPoint iconPosition(int slot) {
+    return {97.0f + 96.0f * static_cast<float>(slot % 4), 530.0f - 115.0f * static_cast<float>(slot / 4)};
+}
+
+ShopPoint cursorPosition(int slot) {
+    const ShopPoint icon = iconPosition(slot);
+    return {icon.x - 3, icon.y + 3};
+}
+
+ShopPoint iconLabelPosition(int slot) {
+    const ShopPoint icon = iconPosition(slot);
+    return {icon.x, icon.y - 30};
+}
+
+ShopPoint lockPosition(int lock) { return iconPosition(lock + 1); }
+
+}  // namespace item_shop_layout

@@ -1,0 +1,58 @@
+#include "trophy/rules/trophy_rules.h"
+
+#include "state/globals.h"
+#include "state/save_files.h"
+#include "state/tables.h"
+
+namespace {
+
+bool isTrophy(int i) { return i >= 0 && i < kTrophyCount; }
+
+bool isDue(int i) { return !m_bTrophyClear[i] && m_nTrophyCondition[i] >= m_nTrophyConditionResult[i]; }
+
+void markEarned(int i) {
+    zumpelTrophyNewCheck(i);
+    m_bTrophyClear[i] = true;
+}
+
+}  // namespace
+
+void processTrophyPlayConditionPlus(int i) {
+    if (!isTrophy(i) || m_bTrophyClear[i]) return;
+    m_nTrophyCondition[i] += 1;
+}
+
+void processTrophyPlayCheck() {
+    static constexpr int kOrder[] = {0, 1, 2, 3, 4, 5, 8, 9, 6, 7, 14};
+    for (int i : kOrder) {
+        if (isDue(i)) earnTrophy(i);
+    }
+}
+
+void processTrophyResultCheck() {
+    if (isDue(10)) markEarned(10);
+    for (int i = 15; i <= 19; ++i) {
+        if (!m_bTrophyClear[i] && m_nLevel >= m_nTrophyConditionResult[i]) markEarned(i);
+    }
+}
+
+void trophyAddCustomerCoins(int coins) {
+    if (coins <= 0) return;
+    for (int i : kCustomerCoinTrophies) {
+        if (!m_bTrophyClear[i]) m_nTrophyCondition[i] += coins;
+    }
+    processTrophyPlayCheck();
+    zumpelSaveTrophyWrite();
+}
+
+void earnTrophy(int i) {
+    if (!isTrophy(i)) return;
+    markEarned(i);
+    zumpelSaveTrophyWrite();
+}
+
+void raiseTrophyPopup(int i) {
+    if (!isTrophy(i)) return;
+    m_nTrophyImgNum = i;
+    m_bTrophyPopupVisible = true;
+}
