@@ -2,7 +2,7 @@
 # test. Both install what is missing, build, and generate the assets first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan build-tsan play test bench format clean
+.PHONY: deps build build-asan build-tsan play test bench format lint clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -36,6 +36,11 @@ bench: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# clang-tidy with the checks of .clang-tidy over every source of the build.
+lint: deps
+	cmake --preset default
+	run-clang-tidy -p build -j $(JOBS) -quiet '/(src|engine|host|tools|bench|fuzz|tests)/'
 
 clean:
 	rm -rf build build-asan build-tsan
