@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "play/board/rules/puzzle_board.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
@@ -84,10 +85,10 @@ void BM_WholeCascade(benchmark::State& state) {
     srand48(7);
     for (auto _ : state) {
         PuzzleBoard board = start;
-        m_nGamePlayFlag = 1;
+        m_nGamePlayFlag = phase::kPlay;
         board.startPuzzleCheck();
-        while (m_nGamePlayFlag == 2 || m_nGamePlayFlag == 3) {
-            if (m_nGamePlayFlag == 2) {
+        while (m_nGamePlayFlag == phase::kClearing || m_nGamePlayFlag == phase::kRefill) {
+            if (m_nGamePlayFlag == phase::kClearing) {
                 board.clearingTick();
             } else {
                 board.processRefilPuzze();

@@ -15,11 +15,11 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sdl/headless_backend.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/bot/bot_player.h"
 #include "play/game_phases.h"
-#include "play/rules/phase_machine.h"
 #include "play/zumpelNewGameLayer.h"
-#include "play/board/zumpelPuzzleRankLayer.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/test_temp_dir.h"
@@ -95,7 +95,7 @@ public:
         auto scene = engine::Scene::create();
         m_scene = scene.get();
         director.runWithScene(std::move(scene));
-        m_nSelectMission = 4;
+        m_nSelectMission = kRankingMode;
     }
     ~GameScreenBench() {
         engine::Director::shared().reset();

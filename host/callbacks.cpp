@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "host/request.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace host {
@@ -21,25 +22,21 @@ std::mutex g_queueMutex;
 std::vector<Posted> g_queue;
 std::function<void()> g_exitHandler;
 
-constexpr int kHeartPackPurchase = 6;
-constexpr int kCoinShopScreen = 5;
-constexpr int kBackRequested = 2;
-
 void apply(Callback callback, int arg) {
     switch (callback) {
         case Callback::okHeartPurchase:
         case Callback::okHeart:
             m_bGoldPurchaseOk = true;
-            m_nGoldPurchaseNum = kHeartPackPurchase;
+            m_nGoldPurchaseNum = kHeartPurchaseCode;
             break;
         case Callback::saveGold:
             m_bGoldPurchaseOk = true;
             m_nGoldPurchaseNum = arg;
             break;
         case Callback::goldShop:
-            m_nGameVisibleFlag = 1;
+            m_nGameVisibleFlag = kSwitchPending;
             m_nPreFlag = m_nGameFlag;
-            m_nNowFlag = kCoinShopScreen;
+            m_nNowFlag = kScreenCoinShop;
             break;
         case Callback::itemShopGoldShop:
             m_bItemShopGoldShop = true;
@@ -54,7 +51,7 @@ void apply(Callback callback, int arg) {
             m_bResultNoHeart = true;
             break;
         case Callback::okGameContinue:
-            m_nBackKeyVisible = kBackRequested;
+            m_nBackKeyVisible = kBackPending;
             break;
         case Callback::exitGame:
             send(kDoSmsExit, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/request.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
 
@@ -64,7 +65,7 @@ TEST_F(CallbacksTest, EachCallbackStoresExactlyItsEffectAtTheNextDrain) {
         SCOPED_TRACE(c.name);
         initZumpel();
         m_nGameFlag = 11;
-        m_nBackKeyVisible = 1;
+        m_nBackKeyVisible = kBackIdle;
         const nlohmann::json before = globalsToJson();
 
         ASSERT_TRUE(host::postHostCallback(c.name, c.arg));
@@ -138,7 +139,7 @@ TEST_F(CallbacksTest, CallbacksFromAnotherThreadReachTheEngineThreadInOrder) {
         // What a frame's timers do with the stores.
         if (m_nGoldPurchaseNum < lastSeen) sawOutOfOrder = true;
         lastSeen = m_nGoldPurchaseNum;
-        if (m_nBackKeyVisible == 2) m_nBackKeyVisible = 1;
+        if (m_nBackKeyVisible == kBackPending) m_nBackKeyVisible = kBackIdle;
         m_bGoldPurchaseOk = false;
         ++frames;
     }

@@ -3,8 +3,8 @@
 #include "customers/rules/guest_layout.h"
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "play/rules/phase_machine.h"
 #include "sound/sound.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 

@@ -4,12 +4,6 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 
-namespace {
-
-constexpr int kSubMissionsPerChapter = 5;
-
-}  // namespace
-
 std::unique_ptr<zumpelMissionLayer> zumpelMissionLayer::create() {
     auto layer = std::make_unique<zumpelMissionLayer>();
     layer->init();
@@ -22,8 +16,8 @@ void zumpelMissionLayer::init() {
     setTouchEnabled(false);
     for (int chapter = 0; chapter < static_cast<int>(m_chapterSuccesses.size()); ++chapter) {
         int count = 0;
-        for (int s = 0; s < kSubMissionsPerChapter; ++s) {
-            if (m_nMissionSuccess[chapter * kSubMissionsPerChapter + s]) ++count;
+        for (int s = 0; s < kSubMissionCount; ++s) {
+            if (m_nMissionSuccess[chapter * kSubMissionCount + s]) ++count;
         }
         m_chapterSuccesses[chapter] = count;
     }
@@ -37,7 +31,7 @@ void zumpelMissionLayer::init() {
 
 void zumpelMissionLayer::openChapter(int chapter) {
     // Chapter k needs every sub-mission of chapter k - 1.
-    if (chapter > 0 && m_chapterSuccesses[chapter - 1] <= kSubMissionsPerChapter - 1) return;
+    if (chapter > 0 && m_chapterSuccesses[chapter - 1] <= kSubMissionCount - 1) return;
     m_nSelectMission = chapter;
     requestScreen(kScreenSubMissions);
 }

@@ -4,10 +4,11 @@
 
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/sprite.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/game_phases.h"
 #include "play/zumpelNewGameBgLayer.h"
-#include "play/board/zumpelPuzzleRankLayer.h"
 #include "result/zumpelResultLayer.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "tutorial/zumpelTutoGame.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr float kCx = 240;
 constexpr float kCy = 400;
-constexpr int kRankingMode = 4;
 constexpr const char* kShopImages[3] = {"game/shop_01.png", "game/shop_02.png", "game/shop_03.png"};
 
 }  // namespace

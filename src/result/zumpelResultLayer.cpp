@@ -3,13 +3,13 @@
 #include "engine/log.h"
 #include "host/request.h"
 #include "sound/sound.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
 
 constexpr float kCx = 240;
 constexpr float kCy = 400;
-constexpr int kRankingMode = 4;
 constexpr engine::Color4B kVeil{0, 0, 0, 192};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/zumpelLogoLayer.h"
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/wall_clock.h"
 
@@ -44,6 +45,6 @@ void zumpelLogoLayer::logoTimer(float) {
         m_makerLogo->setVisible(true);
         m_gameLogo->setVisible(true);
     } else if (m_count > 5) {
-        m_nGameVisibleFlag = 1;
+        m_nGameVisibleFlag = kSwitchPending;
     }
 }

@@ -4,10 +4,10 @@
 #include "engine/file_utils.h"
 #include "host/request.h"
 #include "screens/rules/screen_flow_rules.h"
-#include "state/game_ids.h"
 #include "screens/screen_table.h"
-#include "sound/sound.h"
 #include "sound/rules/sound_ids.h"
+#include "sound/sound.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
@@ -124,8 +124,8 @@ void zumpelMainLayer::applySwitch(const ScreenSwitch* change) {
         setVisibleLayer(change->target, true);
     }
     // Requests the tables drop are cleared too: nothing is queued.
-    m_nGameVisibleFlag = 0;
-    m_nBackKeyVisible = 1;
+    m_nGameVisibleFlag = kSwitchIdle;
+    m_nBackKeyVisible = kBackIdle;
 }
 
 void zumpelMainLayer::setVisibleProcess(int current) {
@@ -140,8 +140,8 @@ void zumpelMainLayer::setVisibleBackKey(int current) {
 
 void zumpelMainLayer::IntroTimer(float) {
     // A switch resets the back request, so one tick never does both.
-    if (m_nGameVisibleFlag == 1) setVisibleProcess(m_nGameFlag);
-    if (m_nBackKeyVisible == 2) setVisibleBackKey(m_nGameFlag);
+    if (m_nGameVisibleFlag == kSwitchPending) setVisibleProcess(m_nGameFlag);
+    if (m_nBackKeyVisible == kBackPending) setVisibleBackKey(m_nGameFlag);
 }
 
 void zumpelMainLayer::setBackTime(float) { m_backTime += 1; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "state/game_ids.h"
 #include "state/save_layout.h"
 
 int m_nGameFlag;
@@ -21,9 +22,9 @@ int m_nBestScore;
 int m_nGameShop;
 int m_Item01Num;
 int m_Item02Num;
-int m_savePimoLv[7];
-int m_savePimoLock[8];
-bool m_nMissionSuccess[25];
+int m_savePimoLv[kPieceKindCount];
+int m_savePimoLock[kShopLockSlots];
+bool m_nMissionSuccess[kMissionSlots];
 int m_saveLevel;
 int m_saveMoney;
 int m_saveBestScore;
@@ -31,7 +32,7 @@ int m_saveLevelCnt;
 int m_saveShopUp;
 int m_saveItem01Num;
 int m_saveItem02Num;
-int m_saveMissionSuccess[25];
+int m_saveMissionSuccess[kMissionSlots];
 
 int m_nHeartNum;
 int m_savePreTime;
@@ -68,20 +69,20 @@ bool m_bItemGuestSpeed;
 
 int m_nEnterGuestNum;
 int m_nGuestOkNum;
-int m_nGuestOk[10];
+int m_nGuestOk[kGuestKinds];
 
 int m_nResultNowScore;
 int m_nGainMoney;
 int m_nResultBonusScore;
 bool m_bResultNoHeart;
 
-bool m_bTrophyClear[20];
-int m_nTrophyCondition[20];
-int m_saveTrophy[20];
-int m_saveTrophyCondition[20];
-bool m_bTrophyNew[20];
-int m_saveTrophyNew[20];
-int m_saveTrophyNewTime[20];
+bool m_bTrophyClear[kTrophyCount];
+int m_nTrophyCondition[kTrophyCount];
+int m_saveTrophy[kTrophyCount];
+int m_saveTrophyCondition[kTrophyCount];
+bool m_bTrophyNew[kTrophyCount];
+int m_saveTrophyNew[kTrophyCount];
+int m_saveTrophyNewTime[kTrophyCount];
 int m_nNowTrophyNewTime;
 bool m_bTrophyPopupVisible;
 int m_nTrophyImgNum;
@@ -95,7 +96,7 @@ bool m_bItemShopGoldShop;
 
 unsigned char ex_cSound;
 unsigned char ex_cEffectSnd;
-bool m_bSoundPlay[7];
+bool m_bSoundPlay[kMusicSlots];
 
 std::string g_strJucename;
 std::string g_strTimename;
@@ -116,8 +117,8 @@ void initZumpel() {
     m_nGameFlag = 0;
     m_nNowFlag = 0;
     m_nPreFlag = 0;
-    m_nGameVisibleFlag = 0;
-    m_nBackKeyVisible = 1;
+    m_nGameVisibleFlag = kSwitchIdle;
+    m_nBackKeyVisible = kBackIdle;
     m_bExitFlag = false;
 
     m_nLevel = 0;
@@ -149,8 +150,8 @@ void initZumpel() {
     m_nSelectSubMission = 0;
     m_bMissionClear = false;
 
-    m_nGamePlayFlag = 1;
-    m_nPreGamePlayFlag = 0;
+    m_nGamePlayFlag = phase::kPlay;
+    m_nPreGamePlayFlag = phase::kOver;
     m_nNowScore = 0;
     m_lTime = 0;
     m_lPreTime = 0;
@@ -161,7 +162,7 @@ void initZumpel() {
     m_bDobuleTimeItemSelect = false;
     m_nDoubleComboSum = 0;
     m_bReadyStart = false;
-    m_nGameEndFlag = 0;
+    m_nGameEndFlag = end_stage::kNone;
     m_nTimeGageStart = false;
     m_bContinue = false;
     m_bItemGuestSpeed = false;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "state/game_ids.h"
+
 // Screen transitions
 extern int m_nGameFlag;
 extern int m_nNowFlag;
@@ -22,9 +24,9 @@ extern int m_nBestScore;
 extern int m_nGameShop;
 extern int m_Item01Num;
 extern int m_Item02Num;
-extern int m_savePimoLv[7];
-extern int m_savePimoLock[8];
-extern bool m_nMissionSuccess[25];
+extern int m_savePimoLv[kPieceKindCount];
+extern int m_savePimoLock[kShopLockSlots];
+extern bool m_nMissionSuccess[kMissionSlots];
 extern int m_saveLevel;
 extern int m_saveMoney;
 extern int m_saveBestScore;
@@ -32,7 +34,7 @@ extern int m_saveLevelCnt;
 extern int m_saveShopUp;
 extern int m_saveItem01Num;
 extern int m_saveItem02Num;
-extern int m_saveMissionSuccess[25];
+extern int m_saveMissionSuccess[kMissionSlots];
 
 // Hearts
 extern int m_nHeartNum;
@@ -74,7 +76,7 @@ extern bool m_bItemGuestSpeed;
 // Customers of the running game
 extern int m_nEnterGuestNum;
 extern int m_nGuestOkNum;
-extern int m_nGuestOk[10];
+extern int m_nGuestOk[kGuestKinds];
 
 // Result
 extern int m_nResultNowScore;
@@ -83,13 +85,13 @@ extern int m_nResultBonusScore;
 extern bool m_bResultNoHeart;
 
 // Trophies
-extern bool m_bTrophyClear[20];
-extern int m_nTrophyCondition[20];
-extern int m_saveTrophy[20];
-extern int m_saveTrophyCondition[20];
-extern bool m_bTrophyNew[20];
-extern int m_saveTrophyNew[20];
-extern int m_saveTrophyNewTime[20];
+extern bool m_bTrophyClear[kTrophyCount];
+extern int m_nTrophyCondition[kTrophyCount];
+extern int m_saveTrophy[kTrophyCount];
+extern int m_saveTrophyCondition[kTrophyCount];
+extern bool m_bTrophyNew[kTrophyCount];
+extern int m_saveTrophyNew[kTrophyCount];
+extern int m_saveTrophyNewTime[kTrophyCount];
 extern int m_nNowTrophyNewTime;
 extern bool m_bTrophyPopupVisible;
 extern int m_nTrophyImgNum;
@@ -105,7 +107,7 @@ extern bool m_bItemShopGoldShop;
 // Sound
 extern unsigned char ex_cSound;
 extern unsigned char ex_cEffectSnd;
-extern bool m_bSoundPlay[7];
+extern bool m_bSoundPlay[kMusicSlots];
 
 // Save-file paths, composed by the first read of each file
 extern std::string g_strJucename;

@@ -1,7 +1,9 @@
 #include "state/globals.h"
-#include "state/globals_json.h"
 
 #include <gtest/gtest.h>
+
+#include "state/game_ids.h"
+#include "state/globals_json.h"
 
 TEST(Globals, FreshStateHasTheStartValues) {
     m_nHeartNum = 0;
@@ -16,8 +18,8 @@ TEST(Globals, FreshStateHasTheStartValues) {
     EXPECT_EQ(m_Item02Num, 2);
     EXPECT_EQ(m_saveItem01Num, 2);
     EXPECT_EQ(m_saveItem02Num, 2);
-    EXPECT_EQ(m_nBackKeyVisible, 1);
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nBackKeyVisible, kBackIdle);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
     EXPECT_EQ(ex_nPlayTime, 60);
     EXPECT_EQ(ex_cSound, 1);
     EXPECT_EQ(ex_cEffectSnd, 1);

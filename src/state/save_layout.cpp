@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
-
-constexpr std::size_t kTrophyCount = 20;
-constexpr std::size_t kMissionCount = 25;
 
 void putWord(std::string& bytes, std::size_t offset, int value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -37,11 +35,16 @@ constexpr WordRun kTimeRuns[] = {
 };
 
 constexpr WordRun kProgressRuns[] = {
-    {0, &m_saveLevel, 1},      {4, &m_saveMoney, 1},
-    {8, &m_saveBestScore, 1},  {12, &m_saveLevelCnt, 1},
-    {16, &m_saveShopUp, 1},    {20, &m_saveItem01Num, 1},
-    {24, &m_saveItem02Num, 1}, {28, m_savePimoLv, 7},
-    {56, m_savePimoLock, 8},   {88, m_saveMissionSuccess, kMissionCount},
+    {0, &m_saveLevel, 1},
+    {4, &m_saveMoney, 1},
+    {8, &m_saveBestScore, 1},
+    {12, &m_saveLevelCnt, 1},
+    {16, &m_saveShopUp, 1},
+    {20, &m_saveItem01Num, 1},
+    {24, &m_saveItem02Num, 1},
+    {28, m_savePimoLv, kPieceKindCount},
+    {56, m_savePimoLock, kShopLockSlots},
+    {88, m_saveMissionSuccess, kMissionSlots},
 };
 
 constexpr WordRun kTrophyRuns[] = {
@@ -62,7 +65,7 @@ void refreshProgressMirrors() {
     m_saveShopUp = m_nGameShop;
     m_saveItem01Num = m_Item01Num;
     m_saveItem02Num = m_Item02Num;
-    for (std::size_t i = 0; i < kMissionCount; ++i) m_saveMissionSuccess[i] = m_nMissionSuccess[i] == 1;
+    for (int i = 0; i < kMissionSlots; ++i) m_saveMissionSuccess[i] = m_nMissionSuccess[i] == 1;
 }
 
 void deriveProgress() {
@@ -73,29 +76,29 @@ void deriveProgress() {
     m_nGameShop = m_saveShopUp;
     m_Item01Num = m_saveItem01Num;
     m_Item02Num = m_saveItem02Num;
-    for (std::size_t i = 0; i < kMissionCount; ++i) m_nMissionSuccess[i] = m_saveMissionSuccess[i] != 0;
+    for (int i = 0; i < kMissionSlots; ++i) m_nMissionSuccess[i] = m_saveMissionSuccess[i] != 0;
 }
 
 void refreshTrophyMirrors() {
-    for (std::size_t i = 0; i < kTrophyCount; ++i) {
+    for (int i = 0; i < kTrophyCount; ++i) {
         m_saveTrophy[i] = m_bTrophyClear[i] == 1;
         m_saveTrophyCondition[i] = m_nTrophyCondition[i];
     }
 }
 
 void deriveTrophies() {
-    for (std::size_t i = 0; i < kTrophyCount; ++i) {
+    for (int i = 0; i < kTrophyCount; ++i) {
         m_bTrophyClear[i] = m_saveTrophy[i] != 0;
         m_nTrophyCondition[i] = m_saveTrophyCondition[i];
     }
 }
 
 void refreshTrophyNewMirrors() {
-    for (std::size_t i = 0; i < kTrophyCount; ++i) m_saveTrophyNew[i] = m_bTrophyNew[i] == 1;
+    for (int i = 0; i < kTrophyCount; ++i) m_saveTrophyNew[i] = m_bTrophyNew[i] == 1;
 }
 
 void deriveTrophyNew() {
-    for (std::size_t i = 0; i < kTrophyCount; ++i) m_bTrophyNew[i] = m_saveTrophyNew[i] != 0;
+    for (int i = 0; i < kTrophyCount; ++i) m_bTrophyNew[i] = m_saveTrophyNew[i] != 0;
 }
 
 }  // namespace

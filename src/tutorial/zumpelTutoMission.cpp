@@ -1,10 +1,10 @@
 #include "tutorial/zumpelTutoMission.h"
 
 #include "engine/file_utils.h"
-#include "ui/menu_screen_bars.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "tutorial/rules/tutorial_steps.h"
+#include "ui/menu_screen_bars.h"
 
 std::unique_ptr<zumpelTutoMission> zumpelTutoMission::create() {
     auto layer = std::make_unique<zumpelTutoMission>();
@@ -32,7 +32,7 @@ void zumpelTutoMission::init() {
 void zumpelTutoMission::mission4_Btn() {
     m_nSelectMission = kRankingMode;
     // The controller answers any request from this screen with screen 23.
-    m_nGameVisibleFlag = 1;
+    m_nGameVisibleFlag = kSwitchPending;
 }
 
 void zumpelTutoMission::refrashBg() { m_statusBar->bgRefrash(); }

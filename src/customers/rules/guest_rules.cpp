@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "play/rules/mission_goals.h"
-#include "play/rules/phase_machine.h"
 #include "sound/rules/sound_ids.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/random_draw.h"
 #include "state/save_files.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kModes = 5;
 constexpr int kStepWidth = 135;
 constexpr int kFastWalk = 40;
 constexpr int kSlowWalk = 20;
@@ -24,7 +23,7 @@ constexpr int kCoinMissionChapter = 0;
 constexpr int kCoinMissionSub = 3;
 
 // The mode's row of the customer and piece tables.
-int modeRow() { return std::clamp(m_nSelectMission, 0, kModes - 1); }
+int modeRow() { return std::clamp(m_nSelectMission, 0, kModeCount - 1); }
 
 GuestEvents g_silentEvents;
 
@@ -110,7 +109,7 @@ void GuestRules::setGuestStance() {
     if (m_nGuestInNum < m_nGuestPlaceNum) {
         // No one comes in while the game is ending, and nobody moves either.
         if (m_nGamePlayFlag == phase::kEndBanner || m_nGamePlayFlag == phase::kBonusBanner ||
-            m_nGameEndFlag == 1)
+            m_nGameEndFlag == end_stage::kBonusTime)
             return;
         for (int p = 0; p < m_nGuestPlaceNum; ++p) {
             if (m_GuestTable[p].m_nStance == stance::kEmpty) {

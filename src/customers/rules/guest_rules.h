@@ -5,10 +5,10 @@
 
 #include "customers/rules/guest_events.h"
 #include "customers/rules/guest_rank_table.h"
+#include "state/game_ids.h"
 
 inline constexpr int kGuestRecords = 6;
 inline constexpr int kGuestPlaces = 3;
-inline constexpr int kGuestKinds = 10;
 inline constexpr int kGuestPoses = 4;
 inline constexpr int kPoseStanding = 0;
 inline constexpr int kPoseServed = 2;

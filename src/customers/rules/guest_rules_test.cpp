@@ -6,9 +6,9 @@
 #include <set>
 
 #include "customers/rules/guest_layout.h"
-#include "play/rules/phase_machine.h"
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 #include "state/tables.h"
 
 namespace {
@@ -243,12 +243,12 @@ TEST_F(GuestRulesTest, NoOneMovesWhileTheGameEndsWithAPlaceFree) {
         tick(3);
     }
     m_nGamePlayFlag = phase::kBonusTime;
-    m_nGameEndFlag = 1;
+    m_nGameEndFlag = end_stage::kBonusTime;
     tick(3);
     EXPECT_EQ(guest(0).m_nWalk, walked);
     EXPECT_EQ(rules.m_nGuestInNum, 2);
 
-    m_nGameEndFlag = 0;
+    m_nGameEndFlag = end_stage::kNone;
     m_nGamePlayFlag = phase::kPlay;
     tick();
     m_nGamePlayFlag = phase::kEndBanner;

@@ -1,5 +1,6 @@
 #include "hearts/rules/heart_rules.h"
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/tables.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr int kGameScreen = 7;
-constexpr int kMissionTutorialScreen = 22;
 constexpr int kHeartPackTrophy = 12;
 
 }  // namespace
@@ -61,7 +60,7 @@ HeartPurchase settleHeartPurchase(int currentScreen) {
     m_nHeartNum += kHeartPackCount;
     zumpelHeartWrite();
     zumpelSaveFileWrite();
-    if (currentScreen != kMissionTutorialScreen && !m_bTrophyClear[kHeartPackTrophy]) {
+    if (currentScreen != kScreenMissionTutorial && !m_bTrophyClear[kHeartPackTrophy]) {
         earnTrophy(kHeartPackTrophy);
         raiseTrophyPopup(kHeartPackTrophy);
     }
@@ -91,8 +90,8 @@ HeartSpendStep heartSpendTick(int now) {
             zumpelTimeWrite();
         }
         m_nHeartNum -= 1;
-        m_nNowFlag = kGameScreen;
-        m_nGameVisibleFlag = 1;
+        m_nNowFlag = kScreenGame;
+        m_nGameVisibleFlag = kSwitchPending;
         zumpelHeartWrite();
         // Ended here so that no later tick before the switch spends again.
         m_nHeartFlag = false;

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "state/game_ids.h"
+
 inline constexpr int kHeartPeriodSeconds = 600;
 inline constexpr int kHeartRegenLimit = 5;
 inline constexpr int kHeartPackCount = 5;
-// The purchase code of five hearts in m_nGoldPurchaseNum.
-inline constexpr int kHeartPurchaseCode = 6;
 
 // The catch-up when a status bar is created: ends any spend sequence,
 // re-reads the heart and time files (writing each whose read fails) and adds

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 
 namespace {
 
@@ -150,14 +151,14 @@ TEST_F(HeartRules, SpendFadesTheLastIconThenSpendsAndRequestsTheGame) {
     EXPECT_EQ(step.icon, 4);
     EXPECT_TRUE(step.hideIcon);
     EXPECT_EQ(m_nHeartNum, 5);
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
 
     step = heartSpendTick(m_clock + 1);
     EXPECT_TRUE(step.spent);
     EXPECT_EQ(m_nHeartNum, 4);
     EXPECT_EQ(m_savePreTime, m_clock + 1);
     EXPECT_EQ(m_nNowFlag, 7);
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
     EXPECT_FALSE(m_nHeartFlag);
     EXPECT_EQ(fileWords("zumpelChinaJuce.dat")[0], 4);
     EXPECT_EQ(fileWords("zumpelChinaTime.dat")[0], m_clock + 1);

@@ -26,7 +26,7 @@ bool chooseSubMission(int chapter, int subMission) {
     m_nSelectSubMission = subMission;
     if (!isSubMissionOpen(chapter, subMission)) return false;
     m_nNowFlag = kScreenItemShop;
-    m_nGameVisibleFlag = 1;
+    m_nGameVisibleFlag = kSwitchPending;
     return true;
 }
 

@@ -3,8 +3,7 @@
 // Sub-mission 0 is always open; sub-mission n opens once n - 1 of the same
 // chapter has succeeded.
 
-inline constexpr int kChapterCount = 4;
-inline constexpr int kSubMissionCount = 5;
+#include "state/game_ids.h"
 
 // m_nSelectMission as the sub-mission screen shows it: within 0..3.
 int shownChapter();

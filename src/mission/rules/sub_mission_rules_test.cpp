@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
@@ -40,12 +41,12 @@ TEST_F(SubMissionRules, ChoosingARowSetsTheSubMissionAndRequestsTheItemShopWhenO
     m_nMissionSuccess[0] = true;
     EXPECT_FALSE(chooseSubMission(0, 2));
     EXPECT_EQ(m_nSelectSubMission, 2);
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
 
     EXPECT_TRUE(chooseSubMission(0, 1));
     EXPECT_EQ(m_nSelectSubMission, 1);
     EXPECT_EQ(m_nNowFlag, 4);
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
 }
 
 TEST_F(SubMissionRules, ChapterThreesLastGoalIsSmallerAndTheChapterIsClamped) {

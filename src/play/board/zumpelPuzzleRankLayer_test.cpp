@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/testing/fake_backend.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 
@@ -24,7 +25,7 @@ protected:
         initZumpel();
         engine::AudioEngine::shared().useSilentDevice();
         engine::AudioEngine::shared().end();
-        m_nGamePlayFlag = 1;
+        m_nGamePlayFlag = phase::kPlay;
         for (const char* image : m_szNewPuzzleName) backend.pictures[image] = {60, 60};
         auto created = zumpelPuzzleRankLayer::create();
         layer = scene().addChild(std::move(created));
@@ -108,11 +109,11 @@ TEST_F(BoardLayerTest, AcceptedMoveAnimatesThenCommitsAndIgnoresTouchesMeanwhile
     // A touch during the exchange selects nothing.
     touch(20, 20, 0);
     EXPECT_EQ(layer->m_nSelectCell, 9);
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
 
     frames(4, 1.0f / 60);
     EXPECT_FALSE(layer->exchangePending());
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_EQ(layer->m_PuzzleBoard[2].m_nKind, 4);
     // Every piece is back on its cell; the matched ones show their first effect frame.
     for (int c = 0; c < kBoardCells; ++c) ASSERT_NE(pieceAt(c), nullptr) << c;
@@ -137,13 +138,13 @@ TEST_F(BoardLayerTest, RefusedMoveGoesThereAndBack) {
     EXPECT_EQ(pieceAt(9), selected);
     EXPECT_EQ(pieceAt(10), neighbour);
     EXPECT_EQ(layer->m_PuzzleBoard[9].m_nKind, 4);
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
 }
 
 TEST_F(BoardLayerTest, ClearedPieceFliesToItsCustomerInFrontAndIsRemoved) {
     touch(9, 0, 9);
     frames(7, 1.0f / 60);
-    ASSERT_EQ(m_nGamePlayFlag, 2);
+    ASSERT_EQ(m_nGamePlayFlag, phase::kClearing);
     const std::size_t before = layer->children().size();
     layer->clearingTick();
     EXPECT_EQ(guests.m_GuestTable[0].m_nOrderNum, 7);
@@ -163,7 +164,7 @@ TEST_F(BoardLayerTest, BombTouchShowsTheBlastVeilOnItsFirstTick) {
     layer->m_PuzzleBoard[30].m_nKind = kColumnBomb;
     layer->setPuzzleVisible();
     touch(30, 0, 0);
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_EQ(shownWithImage(m_szNewPuzzleName[kColumnBomb]).size(), 6u);
     layer->clearingTick();
     EXPECT_EQ(shownWithImage("game/bomb/new_game_012.png").size(), 1u);
@@ -176,7 +177,7 @@ TEST_F(BoardLayerTest, ClearScoresTheKindAndThePieces) {
     // Three 4s of level 1 on the board: kind score 3 * (3 * 3 + 20), piece
     // score 3 * 3 for the move's first group.
     EXPECT_EQ(m_nNowScore, 87 + 9);
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 }
 
 TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {

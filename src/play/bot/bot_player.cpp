@@ -5,10 +5,10 @@
 
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/director.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/bot/bot_move.h"
 #include "play/game_phases.h"
-#include "play/rules/phase_machine.h"
-#include "play/board/zumpelPuzzleRankLayer.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {

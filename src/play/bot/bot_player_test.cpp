@@ -10,6 +10,7 @@
 #include "app/headless_runner.h"
 #include "play/board/rules/board_fixture.h"
 #include "play/bot/bot_move.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/test_temp_dir.h"
@@ -106,7 +107,7 @@ TEST(BotPlayer, MovesByTouchesInARankingGameAndScores) {
     EXPECT_GE(bot["bombs"].get<int>(), 0);
     const nlohmann::json& dump = lines[1];
     EXPECT_EQ(dump["screen"], 7);
-    EXPECT_EQ(dump["m_nGamePlayFlag"], 1) << "stopped with the board settled in play";
+    EXPECT_EQ(dump["m_nGamePlayFlag"], phase::kPlay) << "stopped with the board settled in play";
     EXPECT_GT(dump["m_nNowScore"].get<int>(), 0);
     EXPECT_LT(dump["ex_nPlayTime"].get<int>(), 60);
 }

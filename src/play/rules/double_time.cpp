@@ -1,5 +1,6 @@
 #include "play/rules/double_time.h"
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
@@ -13,7 +14,7 @@ void scaleLevels(puzzleRankTable (&cells)[42], bool doubled) {
 void startDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
     ex_nDoubleTime = kDoubleTimeSeconds;
     m_bDoubleTime = true;
-    m_nGameEndFlag = 2;
+    m_nGameEndFlag = end_stage::kDoubleTimeBanner;
     m_bDoubleOn = true;
     scaleLevels(play, true);
     scaleLevels(feed, true);
@@ -23,7 +24,7 @@ void endDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
     ex_nDoubleTime = 0;
     m_bDoubleTime = false;
     m_bDoubleOn = true;
-    m_nGameEndFlag = 3;
+    m_nGameEndFlag = end_stage::kDoubleTimeEndBanner;
     scaleLevels(play, false);
     scaleLevels(feed, false);
     m_nDoubleComboSum = 0;

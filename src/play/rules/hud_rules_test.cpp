@@ -3,9 +3,9 @@
 #include "play/rules/hud_layout.h"
 #include "play/rules/item_rules.h"
 #include "play/rules/number_badges.h"
-#include "play/rules/phase_machine.h"
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 
 namespace {
 

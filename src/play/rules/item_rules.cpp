@@ -1,7 +1,7 @@
 #include "play/rules/item_rules.h"
 
 #include "play/rules/double_time.h"
-#include "play/rules/phase_machine.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/tables.h"

@@ -1,12 +1,11 @@
 #include "play/rules/mission_goals.h"
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 
 namespace {
 
-constexpr int kChapters = 4;
-constexpr int kSubMissions = 5;
 constexpr int kKindTotalGoal = 99;
 
 bool chapterDeals(int chapter, int code) {
@@ -26,14 +25,14 @@ bool everyDealtKindCleared(int chapter, const MissionCounters& c) {
 }
 
 bool validMission(int chapter, int subMission) {
-    return chapter >= 0 && chapter < kChapters && subMission >= 0 && subMission < kSubMissions;
+    return chapter >= 0 && chapter < kChapterCount && subMission >= 0 && subMission < kSubMissionCount;
 }
 
 }  // namespace
 
 bool missionGoalMet(int chapter, int subMission, const MissionCounters& c) {
     if (!validMission(chapter, subMission)) return false;
-    switch (chapter * kSubMissions + subMission) {
+    switch (chapter * kSubMissionCount + subMission) {
         case 0:
             return c.clearTotal > 30;
         case 1:
@@ -85,6 +84,6 @@ void processCheckMission(const MissionCounters& counters) {
 
 void markMissionCleared() {
     if (!validMission(m_nSelectMission, m_nSelectSubMission)) return;
-    m_nMissionSuccess[m_nSelectMission * kSubMissions + m_nSelectSubMission] = true;
+    m_nMissionSuccess[m_nSelectMission * kSubMissionCount + m_nSelectSubMission] = true;
     m_bMissionClear = true;
 }

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(MissionGoalsTest, ProcessCheckMissionMarksTheModeNowPlayed) {
     EXPECT_TRUE(m_bMissionClear);
 
     initZumpel();
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     for (m_nSelectSubMission = 0; m_nSelectSubMission < 5; ++m_nSelectSubMission)
         processCheckMission(counters);
     EXPECT_FALSE(m_bMissionClear);

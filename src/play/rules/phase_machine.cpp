@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kRankingMode = 4;
 constexpr int kLastReadyCount = 5;
 
 // The wall clock has moved since the last reading. Any change counts, so a
@@ -26,7 +25,7 @@ void PhaseMachine::beginGameScreen(bool tutorialGame) {
     musicOfMode();
     m_nGamePlayFlag = phase::kReadyBanner;
     m_bReadyStart = true;
-    m_nGameEndFlag = 0;
+    m_nGameEndFlag = end_stage::kNone;
     if (tutorialGame) m_nGamePlayFlag = phase::kTutorialDropIn;
 }
 
@@ -60,9 +59,9 @@ void PhaseMachine::puzzleTimer() {
     m_actions.drawNowScore();
 
     // While a double-time banner is due or up, no phase work is done.
-    if (m_nGameEndFlag == 2 || m_nGameEndFlag == 3) {
+    if (m_nGameEndFlag == end_stage::kDoubleTimeBanner || m_nGameEndFlag == end_stage::kDoubleTimeEndBanner) {
         if (m_bDoubleOn) {
-            if (m_nGameEndFlag == 2)
+            if (m_nGameEndFlag == end_stage::kDoubleTimeBanner)
                 m_actions.drawDoubleTime();
             else
                 m_actions.drawDoubleTimeEnd();
@@ -81,7 +80,7 @@ void PhaseMachine::puzzleTimer() {
         case phase::kBonusTime:
             if (m_actions.bonusPuzzleCheck()) return;
             finishGame();
-            m_nGameEndFlag = 0;
+            m_nGameEndFlag = end_stage::kNone;
             break;
         case phase::kBonusBanner:
             if (m_bBannerOn) {
@@ -101,7 +100,7 @@ void PhaseMachine::puzzleTimer() {
             m_actions.setUpNewGame();
             m_bReadyStart = true;
             m_nGamePlayFlag = phase::kReadyBanner;
-            m_nGameEndFlag = 0;
+            m_nGameEndFlag = end_stage::kNone;
             break;
         case phase::kReadyBanner:
             if (m_bReadyStart) {
@@ -168,11 +167,11 @@ void PhaseMachine::playPhase() {
     if (ex_nDoubleTime < 0 && m_bDoubleTime) m_actions.endDoubleTime();
 
     const bool missionGame = m_nSelectMission >= 0 && m_nSelectMission < kRankingMode;
-    const int missionIndex = m_nSelectMission * 5 + m_nSelectSubMission;
+    const int missionIndex = m_nSelectMission * kSubMissionCount + m_nSelectSubMission;
     if (ex_nPlayTime < 0) {
         timeUp();
-    } else if (missionGame && missionIndex >= 0 && missionIndex < 25 && m_nMissionSuccess[missionIndex] &&
-               m_bMissionClear) {
+    } else if (missionGame && missionIndex >= 0 && missionIndex < kMissionSlots &&
+               m_nMissionSuccess[missionIndex] && m_bMissionClear) {
         finishGame();
         ex_nPlayTime = 0;
     } else if (m_nSelectMission == kRankingMode && m_nNowScore > kFirstRankingGameScore &&
@@ -219,13 +218,13 @@ void PhaseMachine::visibleEnd() {
 void PhaseMachine::visibleBonusTime() {
     m_bBannerOn = false;
     m_nGamePlayFlag = phase::kBonusTime;
-    m_nGameEndFlag = 1;
+    m_nGameEndFlag = end_stage::kBonusTime;
     m_actions.startPuzzleCheck();
 }
 
 void PhaseMachine::visibleDoubleTime() {
     m_bDoubleOn = false;
-    m_nGameEndFlag = 0;
+    m_nGameEndFlag = end_stage::kNone;
 }
 
 void PhaseMachine::requestPause() {
@@ -242,4 +241,4 @@ void PhaseMachine::scb_ContinueBtn() {
     m_actions.enableBtn(0);
 }
 
-void PhaseMachine::scb_EndBtn() { m_nBackKeyVisible = 2; }
+void PhaseMachine::scb_EndBtn() { m_nBackKeyVisible = kBackPending; }

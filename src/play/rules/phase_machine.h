@@ -1,30 +1,10 @@
 #pragma once
 // The phase machine of one game, driven by the board layer's two timers.
-// The phase itself is the global m_nGamePlayFlag; this holds the countdown
-// step and the banner flag of the board layer.
-//
-// ready banner (5) -> countdown (12) -> start banner (6) -> play (1), with
-// clearing (2) and refill (3) between moves -> end banner (7) -> bonus
-// banner (8) -> bonus time (9) -> over (0). Restart (4) sets up a new game;
-// pause (13) holds everything.
+// The phase itself is the global m_nGamePlayFlag (phase:: in game_ids.h);
+// this holds the countdown step and the banner flag of the board layer.
 
 #include "play/rules/phase_actions.h"
-
-namespace phase {
-inline constexpr int kOver = 0;
-inline constexpr int kPlay = 1;
-inline constexpr int kClearing = 2;
-inline constexpr int kRefill = 3;
-inline constexpr int kRestart = 4;
-inline constexpr int kReadyBanner = 5;
-inline constexpr int kStartBanner = 6;
-inline constexpr int kEndBanner = 7;
-inline constexpr int kBonusBanner = 8;
-inline constexpr int kBonusTime = 9;
-inline constexpr int kTutorialDropIn = 11;
-inline constexpr int kCountdown = 12;
-inline constexpr int kPaused = 13;
-}  // namespace phase
+#include "state/game_ids.h"
 
 // The clock reads this when the warning music starts.
 inline constexpr int kWarningSeconds = 10;

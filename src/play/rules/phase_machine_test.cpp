@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "play/rules/double_time.h"
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 #include "state/save_files.h"
 
 namespace {
@@ -93,7 +94,7 @@ protected:
 };
 
 TEST_F(PhaseMachineTest, RankingGameRunsEveryPhaseInOrder) {
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     m_saveTutoRankOk = 1;
     machine.beginGameScreen(false);
     EXPECT_EQ(m_nGamePlayFlag, phase::kReadyBanner);
@@ -140,13 +141,13 @@ TEST_F(PhaseMachineTest, RankingGameRunsEveryPhaseInOrder) {
     tick(2);
     EXPECT_EQ(actions.count("drawBonusTime"), 1);
     machine.visibleBonusTime();
-    EXPECT_EQ(m_nGameEndFlag, 1);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kBonusTime);
 
     actions.bombsLeft = 2;
     tick(3);
     EXPECT_EQ(actions.count("bonusPuzzleCheck"), 3);
     EXPECT_EQ(m_nGamePlayFlag, phase::kOver);
-    EXPECT_EQ(m_nGameEndFlag, 0);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kNone);
     EXPECT_EQ(actions.count("resultSetDefault"), 1);
     EXPECT_EQ(actions.count("result shown"), 1);
     EXPECT_EQ(actions.count("effect 11"), 1);
@@ -217,7 +218,7 @@ TEST_F(PhaseMachineTest, WarningTrackStartsOnceAtTenSeconds) {
 }
 
 TEST_F(PhaseMachineTest, FirstRankingGameEndsAboveTwoThousandOnce) {
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     enterPlay();
     m_nNowScore = 2000;
     tick();
@@ -269,7 +270,7 @@ TEST_F(PhaseMachineTest, GoalsAreNotTestedOutsidePlay) {
 }
 
 TEST_F(PhaseMachineTest, RankingModeNeverEndsByAGoal) {
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     m_saveTutoRankOk = 1;
     m_nSelectSubMission = 1;
     enterPlay();
@@ -296,7 +297,7 @@ TEST_F(PhaseMachineTest, PauseHoldsEverythingUntilContinue) {
     EXPECT_EQ(ex_nPlayTime, 59);
 
     machine.scb_EndBtn();
-    EXPECT_EQ(m_nBackKeyVisible, 2);
+    EXPECT_EQ(m_nBackKeyVisible, kBackPending);
 }
 
 TEST_F(PhaseMachineTest, PauseDoesNothingWhenTheGameIsOverOrPaused) {
@@ -332,7 +333,7 @@ TEST_F(PhaseMachineTest, DoubleTimeBannersSuspendPhaseWork) {
     tick();
     EXPECT_EQ(actions.count("drawDoubleTime"), 1);
     machine.visibleDoubleTime();
-    EXPECT_EQ(m_nGameEndFlag, 0);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kNone);
     EXPECT_EQ(actions.play[0].m_nLvNum, 6);
 
     // Ten seconds of double time, then it ends on the tick that reads -1.
@@ -341,7 +342,7 @@ TEST_F(PhaseMachineTest, DoubleTimeBannersSuspendPhaseWork) {
     EXPECT_EQ(ex_nDoubleTime, 0);
     secondPasses();
     EXPECT_FALSE(m_bDoubleTime);
-    EXPECT_EQ(m_nGameEndFlag, 3);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kDoubleTimeEndBanner);
     EXPECT_EQ(actions.play[0].m_nLvNum, 3);
     EXPECT_EQ(m_nDoubleComboSum, 0);
     tick();
@@ -383,12 +384,12 @@ TEST_F(PhaseMachineTest, ItemSeenDuringDoubleTimeRenewsIt) {
 TEST_F(PhaseMachineTest, RestartSetsUpANewGame) {
     m_nSelectMission = 2;
     m_nGamePlayFlag = phase::kRestart;
-    m_nGameEndFlag = 1;
+    m_nGameEndFlag = end_stage::kBonusTime;
     tick();
     EXPECT_THAT(actions.log, ::testing::IsSupersetOf({"result hidden", "music 3", "setUpNewGame"}));
     EXPECT_EQ(m_nGamePlayFlag, phase::kReadyBanner);
     EXPECT_TRUE(m_bReadyStart);
-    EXPECT_EQ(m_nGameEndFlag, 0);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kNone);
 }
 
 TEST_F(PhaseMachineTest, TutorialGameDropsTheBoardInOnce) {

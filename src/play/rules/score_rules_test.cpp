@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/rules/double_time.h"
+#include "state/game_ids.h"
 #include "state/rules_test_fixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(DoubleTimeTest, StartDoublesAndEndHalvesEveryPlayAndFeedLevel) {
     EXPECT_EQ(ex_nDoubleTime, 10);
     EXPECT_TRUE(m_bDoubleTime);
     EXPECT_TRUE(m_bDoubleOn);
-    EXPECT_EQ(m_nGameEndFlag, 2);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kDoubleTimeBanner);
 
     feed[41].m_nLvNum = 7;  // dealt anew while doubled
     endDoubleTime(play, feed);
@@ -71,7 +72,7 @@ TEST_F(DoubleTimeTest, StartDoublesAndEndHalvesEveryPlayAndFeedLevel) {
     EXPECT_FALSE(m_bDoubleTime);
     EXPECT_EQ(ex_nDoubleTime, 0);
     EXPECT_TRUE(m_bDoubleOn);
-    EXPECT_EQ(m_nGameEndFlag, 3);
+    EXPECT_EQ(m_nGameEndFlag, end_stage::kDoubleTimeEndBanner);
     EXPECT_EQ(m_nDoubleComboSum, 0);
 }
 

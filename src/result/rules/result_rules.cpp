@@ -1,14 +1,13 @@
 #include "result/rules/result_rules.h"
 
-#include "play/rules/phase_machine.h"
 #include "sound/rules/sound_ids.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {
 
-constexpr int kRankingMode = 4;
 constexpr int kMissionsClearedTrophy = 10;
 
 ResultEvents g_silentEvents;
@@ -72,7 +71,7 @@ void ResultRules::scb_ResultBtn() {
         openScorePanel();
         return;
     }
-    m_nGameVisibleFlag = 1;
+    m_nGameVisibleFlag = kSwitchPending;
 }
 
 void ResultRules::scb_RestartBtn() {
@@ -91,6 +90,6 @@ void ResultRules::scb_RestartBtn() {
 
 void ResultRules::resultTimer() {
     if (!m_bResultNoHeart) return;
-    m_nGameVisibleFlag = 1;
+    m_nGameVisibleFlag = kSwitchPending;
     m_bResultNoHeart = false;
 }

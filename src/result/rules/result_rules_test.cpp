@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "play/rules/phase_machine.h"
 #include "result/rules/result_layout.h"
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 #include "state/save_files.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(ResultRulesTest, CoinsByModeAndOutcome) {
 }
 
 TEST_F(ResultRulesTest, BookingSavesTheNewBestScoreAndOpensTheBestPanel) {
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     m_nBestScore = 5000;
     m_nNowScore = 6000;
     rules.resultSetDefault();
@@ -99,9 +99,9 @@ TEST_F(ResultRulesTest, LevelUpPanelFirstThenBestThenLeave) {
     rules.scb_ResultBtn();
     EXPECT_EQ(events.opened.back(), ResultPanel::kBest);
     EXPECT_FALSE(m_bLevelUp);
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
     rules.scb_ResultBtn();
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
 }
 
 TEST_F(ResultRulesTest, ClearedMissionCountsForTrophyTenAndCannotRestart) {
@@ -113,7 +113,7 @@ TEST_F(ResultRulesTest, ClearedMissionCountsForTrophyTenAndCannotRestart) {
 
     m_bMissionClear = false;
     EXPECT_TRUE(rules.offersRestart());
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     m_bMissionClear = true;
     EXPECT_TRUE(rules.offersRestart());
     rules.resultSetDefault();
@@ -137,10 +137,10 @@ TEST_F(ResultRulesTest, RestartSpendsAHeartUntilNoneIsLeft) {
     EXPECT_EQ(m_nHeartNum, 0);
 
     rules.resultTimer();
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
     m_bResultNoHeart = true;
     rules.resultTimer();
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
     EXPECT_FALSE(m_bResultNoHeart);
 }
 

@@ -94,10 +94,10 @@ std::optional<ScreenSwitch> backFor(int current) {
 
 void requestScreen(int id) {
     m_nNowFlag = id;
-    m_nGameVisibleFlag = 1;
+    m_nGameVisibleFlag = kSwitchPending;
 }
 
-void requestBack() { m_nBackKeyVisible = 2; }
+void requestBack() { m_nBackKeyVisible = kBackPending; }
 
 void requestCoinShop() {
     if (m_nGameFlag == kScreenCoinShop) return;

@@ -18,7 +18,7 @@ struct SwitchCase {
 
 TEST(ScreenFlowRules, SwitchTable) {
     initZumpel();
-    m_nSelectMission = 4;
+    m_nSelectMission = kRankingMode;
     const SwitchCase cases[] = {
         {1, 0, 2, M::kTitleMusic},
         {1, 10, 2, M::kTitleMusic},
@@ -133,20 +133,20 @@ TEST(ScreenFlowRules, OverlayButtonsKeepTheFirstReturnScreen) {
     requestTrophies();
     EXPECT_EQ(m_nNowFlag, 14);
     EXPECT_EQ(m_nPreFlag, 10);
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
 
     m_nGameFlag = 14;
-    m_nGameVisibleFlag = 0;
+    m_nGameVisibleFlag = kSwitchIdle;
     requestTrophies();  // already there
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
     requestCoinShop();
     EXPECT_EQ(m_nNowFlag, 5);
     EXPECT_EQ(m_nPreFlag, 10);
 
     m_nGameFlag = 5;
-    m_nGameVisibleFlag = 0;
+    m_nGameVisibleFlag = kSwitchIdle;
     requestCoinShop();  // already there
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
     requestInfoPage(20);
     EXPECT_EQ(m_nNowFlag, 20);
     EXPECT_EQ(m_nPreFlag, 10);
@@ -168,12 +168,12 @@ TEST(ScreenFlowRules, TheCoinShopRequestOfTheHostIsTakenOnce) {
     initZumpel();
     m_nGameFlag = kScreenMissions;
     EXPECT_FALSE(takeCoinShopRequest());
-    EXPECT_EQ(m_nGameVisibleFlag, 0);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
     m_bItemShopGoldShop = true;
     EXPECT_TRUE(takeCoinShopRequest());
     EXPECT_FALSE(m_bItemShopGoldShop);
     EXPECT_EQ(m_nNowFlag, kScreenCoinShop);
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
     EXPECT_EQ(m_nPreFlag, kScreenMissions);
     EXPECT_FALSE(takeCoinShopRequest());
 }

@@ -2,7 +2,8 @@
 // The coin shop: coin packs bought through the host and the two shop
 // upgrades bought with coins.
 
-inline constexpr int kCoinPackCount = 6;
+#include "state/game_ids.h"
+
 inline constexpr int kShopUpgradeTrophy = 11;
 inline constexpr int kCoinPurchaseTrophy = 13;
 

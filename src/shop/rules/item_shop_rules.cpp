@@ -5,6 +5,7 @@
 
 #include "hearts/rules/heart_rules.h"
 #include "shop/rules/stored_values.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/tables.h"
@@ -29,11 +30,10 @@ constexpr std::array<ShopItem, kShopItemCount> kShopItems = {{
 }};
 
 constexpr int kAllKindsLock = 6;
-constexpr int kMissionsPerChapter = 5;
 
 bool isChapterComplete(int chapter) {
-    for (int s = 0; s < kMissionsPerChapter; ++s) {
-        if (!m_nMissionSuccess[chapter * kMissionsPerChapter + s]) return false;
+    for (int s = 0; s < kSubMissionCount; ++s) {
+        if (!m_nMissionSuccess[chapter * kSubMissionCount + s]) return false;
     }
     return true;
 }

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "state/rules_test_fixture.h"
 #include "shop/rules/stored_values.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_F(ItemShopRules, HeartsAreLeftToTheStatusBarAndStartNeedsAHeart) {
     m_nMoney = 500;
     EXPECT_EQ(buyItem(kHeartsItem), BuyResult::kHeartsRequested);
     EXPECT_TRUE(m_bGoldPurchaseOk);
-    EXPECT_EQ(m_nGoldPurchaseNum, 6);
+    EXPECT_EQ(m_nGoldPurchaseNum, kHeartPurchaseCode);
     EXPECT_EQ(m_nMoney, 500);
     EXPECT_EQ(m_nHeartNum, 10);
 

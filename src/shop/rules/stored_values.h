@@ -3,7 +3,8 @@
 // hand or damaged may hold anything; the shops read the nearest valid value,
 // so no stored word ever indexes a table outside its bounds.
 
-inline constexpr int kPieceKindCount = 7;
+#include "state/game_ids.h"
+
 inline constexpr int kMaxPieceLevel = 9;
 inline constexpr int kMaxShopLevel = 2;
 

@@ -12,7 +12,7 @@
 //   game screen (6, 7), status bar (12), coin shop (11, 12, 13): earnTrophy(i) directly,
 //       the menu screens then raiseTrophyPopup(i)
 
-inline constexpr int kTrophyCount = 20;
+#include "state/game_ids.h"
 
 // Trophies 8 and 9 count the coins that customers paid over all games.
 inline constexpr int kCustomerCoinTrophies[2] = {8, 9};

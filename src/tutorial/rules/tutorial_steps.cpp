@@ -1,6 +1,5 @@
 #include "tutorial/rules/tutorial_steps.h"
 
-#include "play/rules/phase_machine.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "state/rules_test_fixture.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(TutorialSteps, ItemTutorialWaitsForStartAfterTwoTouches) {
     EXPECT_FALSE(m_nHeartFlag);
     EXPECT_TRUE(m_bTutoGameOpen);
     EXPECT_EQ(m_nNowFlag, 7);
-    EXPECT_EQ(m_nGameVisibleFlag, 1);
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
 }
 
 TEST_F(TutorialSteps, GameTutorialBalloonsByStep) {
@@ -98,28 +99,28 @@ TEST_F(TutorialSteps, GameTutorialBalloonsByStep) {
 
 TEST_F(TutorialSteps, SixTouchesHoldTheGameTheSeventhCompletesTheChain) {
     m_bTutoGameOpen = true;
-    m_nGamePlayFlag = 11;
+    m_nGamePlayFlag = phase::kTutorialDropIn;
     m_bReadyStart = false;
     for (int touch = 0; touch < 6; ++touch) gameTutorialTouched();
     EXPECT_EQ(m_nTutoMissionFlag, 6);
-    EXPECT_EQ(m_nGamePlayFlag, 11);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kTutorialDropIn);
     EXPECT_EQ(m_saveTutorialOk, 0);
     EXPECT_EQ(fileWords("zumpelChinaJuce.dat")[3], 0);
 
     gameTutorialTouched();
     EXPECT_EQ(m_nTutoMissionFlag, kGameTutorialDoneStep);
     EXPECT_EQ(m_saveTutorialOk, 1);
-    EXPECT_EQ(m_nGamePlayFlag, 5);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kReadyBanner);
     EXPECT_FALSE(m_bTutoGameOpen);
     EXPECT_TRUE(m_bReadyStart);
     // Offset 12 of the heart file.
     EXPECT_EQ(fileWords("zumpelChinaJuce.dat")[3], 1);
 
     // Later touches change nothing, even once the game has moved on.
-    m_nGamePlayFlag = 1;
+    m_nGamePlayFlag = phase::kPlay;
     m_bReadyStart = false;
     gameTutorialTouched();
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
     EXPECT_FALSE(m_bReadyStart);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/board/rules/puzzle_board.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 // Six rows of seven codes, top row first; spaces are ignored. Every cell
@@ -68,15 +69,17 @@ struct BoardTest {
 
     BoardTest() {
         initZumpel();
-        m_nGamePlayFlag = 1;
+        m_nGamePlayFlag = phase::kPlay;
         board.resetPuzzleState();
         board.setEvents(&events);
     }
 
     // Runs the game's timers until the cascade under way has ended.
     void settle() {
-        for (int guard = 0; guard < 10000 && (m_nGamePlayFlag == 2 || m_nGamePlayFlag == 3); ++guard) {
-            if (m_nGamePlayFlag == 2) {
+        for (int guard = 0;
+             guard < 10000 && (m_nGamePlayFlag == phase::kClearing || m_nGamePlayFlag == phase::kRefill);
+             ++guard) {
+            if (m_nGamePlayFlag == phase::kClearing) {
                 board.clearingTick();
             } else {
                 board.processRefilPuzze();

@@ -40,7 +40,8 @@ protected:
     // Between cascades the board is full, without lines, and shows exactly
     // its pieces.
     void checkSettled() {
-        ASSERT_TRUE(m_nGamePlayFlag == 1 || m_nGamePlayFlag == 9) << m_nGamePlayFlag;
+        ASSERT_TRUE(m_nGamePlayFlag == phase::kPlay || m_nGamePlayFlag == phase::kBonusTime)
+            << m_nGamePlayFlag;
         ASSERT_EQ(board.m_nComboCount, 0);
         ASSERT_EQ(board.m_blastImage, 0);
         for (int c = 0; c < kBoardCells; ++c) {
@@ -55,9 +56,9 @@ protected:
 
     void settleChecked() {
         int steps = 0;
-        while (m_nGamePlayFlag == 2 || m_nGamePlayFlag == 3) {
+        while (m_nGamePlayFlag == phase::kClearing || m_nGamePlayFlag == phase::kRefill) {
             ASSERT_LT(++steps, 20000) << "cascade does not end";
-            if (m_nGamePlayFlag == 2) {
+            if (m_nGamePlayFlag == phase::kClearing) {
                 board.clearingTick();
             } else {
                 board.processRefilPuzze();
@@ -105,8 +106,8 @@ TEST_F(BoardPropertyTest, RandomPlayKeepsTheBoardSound) {
         srand48(game);
         m_nSelectMission = game % 5;
         for (int& level : m_savePimoLv) level = static_cast<int>(rng() % 4);
-        m_nGamePlayFlag = 1;
-        m_nGameEndFlag = 0;
+        m_nGamePlayFlag = phase::kPlay;
+        m_nGameEndFlag = end_stage::kNone;
         board.resetPuzzleState();
         board.dealPuzzleBoards();
         board.showDealtBoard();
@@ -128,18 +129,18 @@ TEST_F(BoardPropertyTest, RandomPlayKeepsTheBoardSound) {
                 touch(moves[rng() % moves.size()]);
             }
             ASSERT_NO_FATAL_FAILURE(checkRecords());
-            cascades += m_nGamePlayFlag == 2 ? 1 : 0;
+            cascades += m_nGamePlayFlag == phase::kClearing ? 1 : 0;
             ASSERT_NO_FATAL_FAILURE(settleChecked());
             if (legalMoves().empty()) break;
         }
 
         // Bonus time sets off every bomb that is left.
-        m_nGameEndFlag = 1;
-        m_nGamePlayFlag = 9;
+        m_nGameEndFlag = end_stage::kBonusTime;
+        m_nGamePlayFlag = phase::kBonusTime;
         for (int guard = 0; board.bonusPuzzleCheck(); ++guard) {
             ASSERT_LT(guard, 1000);
             ASSERT_NO_FATAL_FAILURE(settleChecked());
-            ASSERT_EQ(m_nGamePlayFlag, 9);
+            ASSERT_EQ(m_nGamePlayFlag, phase::kBonusTime);
         }
         EXPECT_EQ(countCode(board, kColumnBomb) + countCode(board, kRowBomb), 0);
     }

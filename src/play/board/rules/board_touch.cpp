@@ -5,12 +5,12 @@
 
 #include "play/board/rules/puzzle_board.h"
 #include "sound/rules/sound_ids.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 
 namespace {
 
-constexpr int kPlayPhase = 1;
 // A row's hit area reaches this far below and above its reference height.
 constexpr int kRowBelow = 36;
 constexpr int kRowAbove = 31;
@@ -66,7 +66,7 @@ int moveVectorY(DragDirection direction) {
 void PuzzleBoard::touchBegan(int cell, float x, float y) {
     // While an accepted exchange waits for its commit, a new touch would
     // change the cells it is about to exchange: it selects nothing.
-    if (m_nGamePlayFlag != kPlayPhase || cell < 0 || m_exchangePending) return;
+    if (m_nGamePlayFlag != phase::kPlay || cell < 0 || m_exchangePending) return;
     m_nSelectCell = cell;
     emptyBombChain();
     for (int& mark : m_nBombMark) mark = 0;
@@ -84,7 +84,7 @@ void PuzzleBoard::touchBegan(int cell, float x, float y) {
 
 MoveProposal PuzzleBoard::touchMoved(float x, float y) {
     MoveProposal proposal;
-    if (m_nGamePlayFlag != kPlayPhase || !m_bTouchOn) return proposal;
+    if (m_nGamePlayFlag != phase::kPlay || !m_bTouchOn) return proposal;
     const DragDirection direction = dragDirection(m_fTouchStartX, m_fTouchStartY, x, y);
     if (direction == DragDirection::kNone) return proposal;
 

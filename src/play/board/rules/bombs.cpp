@@ -3,6 +3,7 @@
 
 #include "play/board/rules/puzzle_board.h"
 #include "sound/rules/sound_ids.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/random_draw.h"
 
@@ -59,7 +60,7 @@ void PuzzleBoard::startBlast(int cell, BlastCaller caller) {
     }
     (column ? m_bColBombOn : m_bRowBombOn) = true;
     m_nClearStep = 0;
-    m_nGamePlayFlag = 2;
+    m_nGamePlayFlag = phase::kClearing;
 }
 
 bool PuzzleBoard::bonusPuzzleCheck() {
@@ -132,7 +133,7 @@ void PuzzleBoard::finishBlast() {
     int used = 0;
     while (used < kChainSlots && m_nBombChain[used] != -1) ++used;
     if (used == 0) {
-        m_nGamePlayFlag = 3;
+        m_nGamePlayFlag = phase::kRefill;
         return;
     }
     const int next = m_nBombChain[used - 1];
@@ -142,6 +143,6 @@ void PuzzleBoard::finishBlast() {
         startBlast(next, BlastCaller::kChain);
     } else {
         // The chain ends; what is left in the stack is dropped at its next emptying.
-        m_nGamePlayFlag = 3;
+        m_nGamePlayFlag = phase::kRefill;
     }
 }

@@ -40,7 +40,7 @@ TEST_F(BombsTest, ColumnBlastClearsItsColumnButARowBombThenSetsItOffThenRefillsO
     events.wantedSlot[3] = 0;
     tap(3);
 
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_EQ(board.m_nColBombNum, 1);
     EXPECT_TRUE(board.m_bColBombOn);
     EXPECT_EQ(board.m_nBombCol, 3);
@@ -73,7 +73,7 @@ TEST_F(BombsTest, ColumnBlastClearsItsColumnButARowBombThenSetsItOffThenRefillsO
     EXPECT_TRUE(board.m_bColBombDone);
     EXPECT_FALSE(board.m_bColBombOn);
     // The row bomb goes off straight away, without a refill between.
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_TRUE(board.m_bRowBombOn);
     EXPECT_EQ(board.m_nRowBombNum, 1);
     EXPECT_EQ(board.m_nBombRow, 3);
@@ -83,14 +83,14 @@ TEST_F(BombsTest, ColumnBlastClearsItsColumnButARowBombThenSetsItOffThenRefillsO
     ticks(8);
     for (int c = 21; c <= 27; ++c) EXPECT_EQ(board.m_PuzzleBoard[c].m_nState, kStateEmpty) << c;
     EXPECT_EQ(board.m_nClearTotal, 12);
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 
     // One refill: the emptied column takes six steps.
     for (int step = 1; step <= 5; ++step) board.processRefilPuzze();
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
     EXPECT_EQ(board.processDownPuzzleNum(3), 1);
     board.processRefilPuzze();
-    EXPECT_NE(m_nGamePlayFlag, 3);
+    EXPECT_NE(m_nGamePlayFlag, phase::kRefill);
     EXPECT_EQ(board.m_nFallSetup, 6);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BombsTest, ChainedBlastPassesOverCellsAlreadyEmpty) {
     ticks(8);
     EXPECT_EQ(board.m_nClearTotal, 7);
     EXPECT_EQ(board.m_nRowBombNum, 2);
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 }
 
 TEST_F(BombsTest, ColumnOfBombsClearsTheTappedOneFirstAndQueuesTheOthers) {
@@ -120,12 +120,12 @@ TEST_F(BombsTest, ColumnOfBombsClearsTheTappedOneFirstAndQueuesTheOthers) {
     EXPECT_EQ(board.m_nClearTotal, 1);
 
     int blasts = 1;
-    for (int tick = 0; tick < 1000 && m_nGamePlayFlag == 2; ++tick) {
+    for (int tick = 0; tick < 1000 && m_nGamePlayFlag == phase::kClearing; ++tick) {
         if (board.m_nClearStep == 0) ++blasts;
         board.clearingTick();
         ASSERT_LE(usedChainSlots(), PuzzleBoard::kChainSlots);
     }
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
     for (int row = 0; row < kBoardRows; ++row)
         EXPECT_EQ(board.m_PuzzleBoard[cellAt(row, 0)].m_nState, kStateEmpty);
     // Every bomb went off once: the column bombs 0, 35, 28, 14 and the row bombs 21 and 7.
@@ -137,15 +137,15 @@ TEST_F(BombsTest, ColumnOfBombsClearsTheTappedOneFirstAndQueuesTheOthers) {
 
 TEST_F(BombsTest, BonusCheckSetsOffTheFirstBombWithoutCountingIt) {
     loadBoard(board, kQuiet);
-    m_nGamePlayFlag = 9;
+    m_nGamePlayFlag = phase::kBonusTime;
     EXPECT_FALSE(board.bonusPuzzleCheck());
-    EXPECT_EQ(m_nGamePlayFlag, 9);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kBonusTime);
 
     setCode(30, kColumnBomb);
     setCode(10, kRowBomb);
     board.m_nBombMark[5] = 7;
     EXPECT_TRUE(board.bonusPuzzleCheck());
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_TRUE(board.m_bRowBombOn);
     EXPECT_EQ(board.m_nBombRow, 1);
     EXPECT_EQ(board.m_nBombMark[5], 0);
@@ -167,7 +167,7 @@ TEST_F(BombsTest, RowBlastMarksTheWholeRowWithTheRowBombPicture) {
     ticks(7);
     EXPECT_FALSE(board.m_bColBombDone);
     EXPECT_TRUE(board.m_bComboShow);
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "play/board/rules/puzzle_board.h"
 #include "sound/rules/sound_ids.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
@@ -44,7 +45,7 @@ void PuzzleBoard::clearStep() {
                 if (m_PuzzleBoard[c].m_nState == kStateMatched) finishClearedCell(c);
             }
             m_nFallSetup = 0;
-            m_nGamePlayFlag = 3;
+            m_nGamePlayFlag = phase::kRefill;
             break;
         default:
             break;
@@ -169,7 +170,7 @@ void PuzzleBoard::completeRefill() {
     clearSelection();
     if (anyMatched()) {
         m_nClearStep = 0;
-        m_nGamePlayFlag = 2;
+        m_nGamePlayFlag = phase::kClearing;
         return;
     }
     // The cascade ends: its big match and its long combo leave bombs.
@@ -180,5 +181,5 @@ void PuzzleBoard::completeRefill() {
     if (m_nComboCount > 4) placeBomb(kRowBomb);
     m_nComboCount = 0;
     m_bComboShow = false;
-    m_nGamePlayFlag = m_nGameEndFlag == 1 ? 9 : 1;
+    m_nGamePlayFlag = m_nGameEndFlag == end_stage::kBonusTime ? phase::kBonusTime : phase::kPlay;
 }

@@ -24,7 +24,7 @@ protected:
             board.m_PuzzleBoard[c].m_nState = kStateEmpty;
             board.m_playView[c] = CellView{};
         }
-        m_nGamePlayFlag = 3;
+        m_nGamePlayFlag = phase::kRefill;
         board.m_nFallSetup = 0;
     }
 };
@@ -34,7 +34,7 @@ TEST_F(ClearingTest, ClearTakesThreeTicks) {
     loadBoard(board, "4440101 2323232 0101015 2323235 0101015 2323232");
     events.wantedSlot[4] = 1;
     board.startPuzzleCheck();
-    ASSERT_EQ(m_nGamePlayFlag, 2);
+    ASSERT_EQ(m_nGamePlayFlag, phase::kClearing);
     events.trophyPlus.clear();
     events.trophyChecks = 0;
 
@@ -67,7 +67,7 @@ TEST_F(ClearingTest, ClearTakesThreeTicks) {
         EXPECT_EQ(board.m_playView[c].image, -1);
     }
     EXPECT_EQ(board.m_PuzzleBoard[3].m_nState, kStatePiece);
-    EXPECT_EQ(m_nGamePlayFlag, 3);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
     EXPECT_EQ(board.m_nFallSetup, 0);
 }
 
@@ -92,7 +92,7 @@ TEST_F(ClearingTest, ColumnWithOneEmptyCellFillsInOneStepWithoutFeedSprites) {
     EXPECT_EQ(board.m_PuzzleBoard[15].m_nKind, 3);
     EXPECT_EQ(board.m_playView[1].image, 6);
     EXPECT_EQ(board.m_playView[15].image, 3);
-    EXPECT_NE(m_nGamePlayFlag, 3);
+    EXPECT_NE(m_nGamePlayFlag, phase::kRefill);
 }
 
 TEST_F(ClearingTest, ColumnWithSixEmptyCellsFillsInSixSteps) {
@@ -100,7 +100,7 @@ TEST_F(ClearingTest, ColumnWithSixEmptyCellsFillsInSixSteps) {
     loadBoard(board, kQuiet, feed);
     emptyCells({3, 10, 17, 24, 31, 38});
     for (int step = 1; step <= 6; ++step) {
-        ASSERT_EQ(m_nGamePlayFlag, 3) << step;
+        ASSERT_EQ(m_nGamePlayFlag, phase::kRefill) << step;
         board.processRefilPuzze();
         EXPECT_EQ(board.processDownPuzzleNum(3), 6 - step);
         // The bottom play cell is empty until the last step, so no moving
@@ -110,7 +110,7 @@ TEST_F(ClearingTest, ColumnWithSixEmptyCellsFillsInSixSteps) {
         EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 0);
         EXPECT_EQ(board.m_PuzzleBoard[39].m_nKind, 2);
     }
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
     // The feed column enters in its order: feed row r ends in play row r.
     for (int row = 0; row < kBoardRows; ++row)
         EXPECT_EQ(board.m_PuzzleBoard[cellAt(row, 3)].m_nKind, feed[row * 8] - '0');
@@ -140,7 +140,7 @@ TEST_F(ClearingTest, CompleteRefillDoublesNewFeedLevelsInDoubleTime) {
     loadBoard(board, kQuiet);
     m_savePimoLv[5] = m_savePimoLv[1] = m_savePimoLv[4] = m_savePimoLv[3] = 2;
     m_bDoubleTime = true;
-    m_nGamePlayFlag = 3;
+    m_nGamePlayFlag = phase::kRefill;
     board.processRefilPuzze();
     for (const puzzleRankTable& record : board.m_RefilBoard) EXPECT_EQ(record.m_nLvNum, 6);
 }
@@ -158,7 +158,7 @@ TEST_F(ClearingTest, CascadeWithBigMatchAndFiveGroupsLeavesOneBombOfEachKind) {
         ASSERT_EQ(board.m_nComboCount, 5);
         ASSERT_TRUE(board.m_bBigMatch);
         settle();
-        ASSERT_EQ(m_nGamePlayFlag, 1) << seed;
+        ASSERT_EQ(m_nGamePlayFlag, phase::kPlay) << seed;
         EXPECT_EQ(countCode(board, kColumnBomb), 2) << seed;
         EXPECT_EQ(countCode(board, kRowBomb), 2) << seed;
         EXPECT_EQ(board.m_PuzzleBoard[38].m_nKind, kColumnBomb);
@@ -175,11 +175,11 @@ TEST_F(ClearingTest, CascadeWithBigMatchAndFiveGroupsLeavesOneBombOfEachKind) {
 
 TEST_F(ClearingTest, CascadeInBonusTimeReturnsToBonusTime) {
     loadBoard(board, "4440101 2323232 0101010 2323232 0101010 2323232", kQuiet);
-    m_nGameEndFlag = 1;
+    m_nGameEndFlag = end_stage::kBonusTime;
     srand48(5);
     board.startPuzzleCheck();
     settle();
-    EXPECT_EQ(m_nGamePlayFlag, 9);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kBonusTime);
 }
 
 }  // namespace

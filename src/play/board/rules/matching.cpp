@@ -4,11 +4,10 @@
 
 #include "play/board/rules/line_scan.h"
 #include "play/board/rules/puzzle_board.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
-
-constexpr int kPlayPhase = 1;
 
 BoardEvents kSilentEvents;
 
@@ -94,7 +93,7 @@ void PuzzleBoard::commitExchange() {
     // The clock may run out (or a pause come) while the exchange moves: a
     // game that has left play takes no more moves, or the clear would pull
     // the phase back to 2 over the end of the game.
-    if (m_nGamePlayFlag != kPlayPhase) {
+    if (m_nGamePlayFlag != phase::kPlay) {
         clearSelection();
         return;
     }
@@ -137,7 +136,7 @@ bool PuzzleBoard::evaluateForClearing() {
     if (!anyMatched()) return false;
     m_nClearStep = 0;
     m_bComboShow = true;
-    m_nGamePlayFlag = 2;
+    m_nGamePlayFlag = phase::kClearing;
     return true;
 }
 

@@ -220,7 +220,7 @@ TEST_F(MatchingTest, OneExchangeMakingTwoLinesRegistersGroupsOneAndTwo) {
     EXPECT_EQ(board.m_ComboDisp[1].cell, 1);
     EXPECT_TRUE(board.m_ComboDisp[2].visible);
     EXPECT_EQ(board.m_ComboDisp[2].cell, 10);
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_EQ(board.m_nClearStep, 0);
     EXPECT_TRUE(board.m_bComboShow);
     EXPECT_FALSE(board.m_bPuzzleSelect);
@@ -254,9 +254,9 @@ TEST_F(MatchingTest, ExchangeLandingAfterTheGameLeftPlayChangesNothing) {
     board.m_nSelectCell = 9;
     board.m_bPuzzleSelect = true;
     board.m_nMoveTarget = 2;
-    m_nGamePlayFlag = 7;  // time ran out during the move
+    m_nGamePlayFlag = phase::kEndBanner;  // time ran out during the move
     board.commitExchange();
-    EXPECT_EQ(m_nGamePlayFlag, 7);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kEndBanner);
     EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 1);
     EXPECT_EQ(board.m_PuzzleBoard[9].m_nKind, 4);
     EXPECT_EQ(board.m_nComboCount, 0);
@@ -271,7 +271,7 @@ TEST_F(MatchingTest, ExchangeWithoutALineIsTakenBack) {
     board.commitExchange();
     EXPECT_EQ(board.m_PuzzleBoard[0].m_nKind, 0);
     EXPECT_EQ(board.m_PuzzleBoard[1].m_nKind, 1);
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
     EXPECT_FALSE(board.m_bPuzzleSelect);
     for (int c = 0; c < kBoardCells; ++c) {
         EXPECT_EQ(board.m_playView[c].image, board.m_PuzzleBoard[c].m_nKind) << c;
@@ -284,7 +284,7 @@ TEST_F(MatchingTest, StartCheckWithoutLinesOnlyClearsTheSelection) {
     board.m_nSelectCell = 5;
     board.m_bPuzzleSelect = true;
     board.startPuzzleCheck();
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
     EXPECT_FALSE(board.m_bPuzzleSelect);
     EXPECT_FALSE(board.m_bComboShow);
 }
@@ -292,7 +292,7 @@ TEST_F(MatchingTest, StartCheckWithoutLinesOnlyClearsTheSelection) {
 TEST_F(MatchingTest, StartCheckWithALineBeginsTheClear) {
     loadBoard(board, "4440101 2323232 0101010 2323232 0101010 2323232");
     board.startPuzzleCheck();
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_TRUE(board.m_bComboShow);
     EXPECT_EQ(board.m_playView[0].effect, 1);
 }

@@ -107,7 +107,7 @@ TEST_F(TouchTest, TouchDuringTheExchangeSelectsNothingUntilTheCommit) {
     board.commitExchange();
     EXPECT_FALSE(board.exchangePending());
     EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 4);
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
 }
 
 TEST_F(TouchTest, RefusedMoveChangesNothingAndKeepsTheSelection) {
@@ -121,7 +121,7 @@ TEST_F(TouchTest, RefusedMoveChangesNothingAndKeepsTheSelection) {
     EXPECT_EQ(board.m_PuzzleBoard[10].m_nKind, 3);
     EXPECT_TRUE(board.m_bPuzzleSelect);
     EXPECT_FALSE(board.exchangePending());
-    EXPECT_EQ(m_nGamePlayFlag, 1);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
 }
 
 TEST_F(TouchTest, TopLeftPieceBumpsAtTheEdge) {
@@ -145,7 +145,7 @@ TEST_F(TouchTest, TouchOnABombSetsItOffAndDraggingDoesNothingMore) {
     board.m_nBombChain[0] = 12;
     board.m_nBombMark[12] = 8;
     touchCell(30);
-    EXPECT_EQ(m_nGamePlayFlag, 2);
+    EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_TRUE(board.m_bColBombOn);
     EXPECT_EQ(board.m_nColBombNum, 1);
     EXPECT_EQ(board.m_nBombChain[0], -1);
@@ -156,15 +156,16 @@ TEST_F(TouchTest, TouchOnABombSetsItOffAndDraggingDoesNothingMore) {
 }
 
 TEST_F(TouchTest, TouchesOutsideThePlayPhaseAreIgnoredButTheEndAlwaysDisarms) {
-    for (int phase : {0, 2, 3, 5, 12, 13}) {
-        m_nGamePlayFlag = phase;
+    for (int other : {phase::kOver, phase::kClearing, phase::kRefill, phase::kReadyBanner, phase::kCountdown,
+                      phase::kPaused}) {
+        m_nGamePlayFlag = other;
         touchCell(9);
-        EXPECT_FALSE(board.m_bPuzzleSelect) << phase;
-        EXPECT_FALSE(board.m_bTouchOn) << phase;
+        EXPECT_FALSE(board.m_bPuzzleSelect) << other;
+        EXPECT_FALSE(board.m_bTouchOn) << other;
     }
-    m_nGamePlayFlag = 1;
+    m_nGamePlayFlag = phase::kPlay;
     touchCell(9);
-    m_nGamePlayFlag = 3;
+    m_nGamePlayFlag = phase::kRefill;
     board.touchEnded();
     EXPECT_FALSE(board.m_bTouchOn);
 }
