@@ -1,11 +1,16 @@
 #include "app/headless_runner.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "app/bot.h"
 #include "app/dump.h"
 #include "app/game_app.h"
 #include "app/script.h"
+#include "app/script_expect.h"
 #include "app/virtual_clock.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -231,6 +236,22 @@ int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostre
     }
     Runner runner(options, out, err);
     return runner.run(std::get<std::vector<ScriptLine>>(parsed));
+}
+
+int runHeadlessFile(const HeadlessOptions& options, const std::string& path, std::ostream& out,
+                    std::ostream& err) {
+    // A directory opens as a stream on Linux and reads as empty: refuse it by name.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << "zumpel: the script " << path << " is a directory\n";
+        return kRunBadScript;
+    }
+    std::ifstream script(path, std::ios::binary);
+    if (!script) {
+        err << "zumpel: cannot read the script " << path << ": " << std::strerror(errno) << "\n";
+        return kRunBadScript;
+    }
+    return runHeadless(options, script, out, err);
 }
 
 }  // namespace app

@@ -22,4 +22,8 @@ inline constexpr int kRunBadScript = 2;   // the script did not parse; nothing r
 // Runs a script; JSON lines go to `out`, messages to `err`.
 int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err);
 
+// The same from a file; a directory or a file that cannot be read is a bad script.
+int runHeadlessFile(const HeadlessOptions& options, const std::string& path, std::ostream& out,
+                    std::ostream& err);
+
 }  // namespace app

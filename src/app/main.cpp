@@ -1,6 +1,5 @@
 // zumpel: the game in a window, or headless from a script.
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,10 +25,5 @@ int main(int argc, char** argv) {
 
     app::HeadlessOptions headless{options.dataDirectory, options.assetDirectory, options.clockStart};
     if (options.scriptPath == "-") return app::runHeadless(headless, std::cin, std::cout, std::cerr);
-    std::ifstream script(options.scriptPath);
-    if (!script) {
-        std::cerr << "zumpel: cannot read the script " << options.scriptPath << "\n";
-        return 2;
-    }
-    return app::runHeadless(headless, script, std::cout, std::cerr);
+    return app::runHeadlessFile(headless, options.scriptPath, std::cout, std::cerr);
 }

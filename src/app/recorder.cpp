@@ -1,6 +1,9 @@
 #include "app/recorder.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "app/script.h"
 
 namespace app {
 
@@ -35,9 +38,11 @@ void Recorder::event(const char* command, engine::Vec2 at) {
 }
 
 void Recorder::line(const std::string& text) {
-    if (m_pendingFrames > 0) {
-        m_out << "frames " << m_pendingFrames << "\n";
-        m_pendingFrames = 0;
+    // A long idle stretch becomes several lines: one command asks for at most kMaxCommandFrames.
+    while (m_pendingFrames > 0) {
+        const long long frames = std::min<long long>(m_pendingFrames, kMaxCommandFrames);
+        m_out << "frames " << frames << "\n";
+        m_pendingFrames -= frames;
     }
     m_out << text << "\n";
     m_out.flush();

@@ -47,4 +47,22 @@ TEST(Recorder, WritesAScriptTheHeadlessModeReplaysExactly) {
     std::remove(path.c_str());
 }
 
+TEST(Recorder, ALongIdleStretchIsSplitIntoCommandsTheReplayTakes) {
+    const std::string path = testing::TempDir() + "recorder_idle_test.zs";
+    {
+        app::Recorder recorder(path, 1000);
+        for (int i = 0; i < app::kMaxCommandFrames + 5; ++i) recorder.frameDone();
+        recorder.backKey();
+    }
+    std::ifstream in(path);
+    auto parsed = app::parseScript(in);
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptLine>>(parsed))
+        << std::get<app::ScriptError>(parsed).describe();
+    const auto& lines = std::get<std::vector<app::ScriptLine>>(parsed);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(std::get<app::WaitCommand>(lines[2].command).frames, app::kMaxCommandFrames);
+    EXPECT_EQ(std::get<app::WaitCommand>(lines[3].command).frames, 5);
+    std::remove(path.c_str());
+}
+
 }  // namespace

@@ -1,19 +1,22 @@
 #include "app/script.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
+
 #include "host/answers.h"
 #include "host/callbacks.h"
 #include "host/request.h"
-
-#include <charconv>
-#include <limits>
-#include <cmath>
-#include <sstream>
 
 namespace app {
 
 namespace {
 
 constexpr double kFramesPerSecond = 60.0;
+constexpr std::size_t kMaxEchoedBytes = 80;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -36,9 +39,72 @@ bool parseFinite(const std::string& text, double& out) {
     return parseNumber(text, out) && std::isfinite(out);
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// How deep [ and { nest in a JSON text, outside its strings.
+int jsonDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// expect PATH OP VALUE, split on the raw line: a selection in the path may
+// hold spaces ("labels[text=TIME UP!].x") and the value is the rest as written.
+struct ExpectWords {
+    std::string path, op, value;
+};
+
+ExpectWords splitExpect(const std::string& code) {
+    std::size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < code.size() && isSpace(code[i])) ++i;
+    };
+    auto word = [&] {
+        const std::size_t start = i;
+        while (i < code.size() && !isSpace(code[i])) ++i;
+        return code.substr(start, i - start);
+    };
+    skipSpace();
+    word();  // "expect"
+    skipSpace();
+    ExpectWords out;
+    const std::size_t start = i;
+    while (i < code.size() && !isSpace(code[i])) {
+        if (code[i] == '[') {
+            const std::size_t close = code.find(']', i);
+            i = close == std::string::npos ? code.size() : close;
+        }
+        ++i;
+    }
+    out.path = code.substr(start, std::min(i, code.size()) - start);
+    skipSpace();
+    out.op = word();
+    skipSpace();
+    std::size_t end = code.size();
+    while (end > i && isSpace(code[end - 1])) --end;
+    out.value = code.substr(std::min(i, end), end - std::min(i, end));
+    return out;
+}
+
 class LineParser {
 public:
-    LineParser(int number, std::vector<std::string> words) : m_number(number), m_words(std::move(words)) {}
+    LineParser(int number, std::string code, std::vector<std::string> words)
+        : m_number(number), m_code(std::move(code)), m_words(std::move(words)) {}
 
     std::variant<Command, ScriptError> parse() {
         const std::string& name = m_words[0];
@@ -59,43 +125,47 @@ public:
         if (name == "shot") return parseShot();
         if (name == "bot") return parseBot();
         if (name == "expect") return parseExpect();
-        return error("unknown command '" + name + "'");
+        return error("unknown command " + quoteWord(name));
     }
 
 private:
     ScriptError error(const std::string& message) const { return ScriptError{m_number, message}; }
 
     std::optional<ScriptError> arity(std::size_t min, std::size_t max) const {
-        if (m_words.size() < min) return error("'" + m_words[0] + "' is missing an argument");
-        if (m_words.size() > max) return error("'" + m_words[0] + "' has too many arguments");
+        if (m_words.size() < min) return error(quoteWord(m_words[0]) + " is missing an argument");
+        if (m_words.size() > max) return error(quoteWord(m_words[0]) + " has too many arguments");
         return std::nullopt;
     }
 
-    std::optional<ScriptError> number(std::size_t index, float& out) const {
+    // A design point coordinate; touches may fall off the canvas, not off any screen.
+    std::optional<ScriptError> coordinate(std::size_t index, float& out) const {
         double value = 0;
-        if (!parseFinite(m_words[index], value)) return error("'" + m_words[index] + "' is not a number");
+        if (!parseFinite(m_words[index], value) || std::fabs(value) > kMaxCoordinate)
+            return error(quoteWord(m_words[index]) + " is not a coordinate in -10000..10000");
         out = static_cast<float>(value);
         return std::nullopt;
     }
 
-    std::optional<ScriptError> integer(std::size_t index, int& out, int min) const {
-        if (!parseNumber(m_words[index], out)) return error("'" + m_words[index] + "' is not a whole number");
-        if (out < min) return error("'" + m_words[index] + "' must be at least " + std::to_string(min));
+    std::optional<ScriptError> integer(std::size_t index, int& out, int min, int max) const {
+        if (!parseNumber(m_words[index], out) || out < min || out > max)
+            return error(quoteWord(m_words[index]) + " is not a whole number in " + std::to_string(min) +
+                         ".." + std::to_string(max));
         return std::nullopt;
     }
 
     std::variant<Command, ScriptError> parseWait() {
         if (auto e = arity(2, 2)) return *e;
         double seconds = 0;
-        if (!parseFinite(m_words[1], seconds) || seconds < 0 || seconds > 1e7)
-            return error("'" + m_words[1] + "' is not a number of seconds");
+        if (!parseFinite(m_words[1], seconds) || seconds < 0 || seconds > kMaxCommandSeconds)
+            return error(quoteWord(m_words[1]) + " is not a number of seconds in 0.." +
+                         std::to_string(kMaxCommandSeconds));
         return Command{WaitCommand{framesForSeconds(seconds)}};
     }
 
     std::variant<Command, ScriptError> parseFrames() {
         if (auto e = arity(2, 2)) return *e;
         WaitCommand wait;
-        if (auto e = integer(1, wait.frames, 0)) return *e;
+        if (auto e = integer(1, wait.frames, 0, kMaxCommandFrames)) return *e;
         return Command{wait};
     }
 
@@ -111,8 +181,14 @@ private:
             return error("clock takes +S, -S, =T or hold");
         clock.kind = arg[0] == '=' ? ClockCommand::Kind::Set : ClockCommand::Kind::Advance;
         const std::string digits = arg.substr(1);
-        if (!parseNumber(digits, clock.seconds) || digits[0] == '+' || digits[0] == '-')
-            return error("'" + arg + "' is not a whole number of seconds");
+        if (!parseNumber(digits, clock.seconds) || digits[0] == '+' || digits[0] == '-' ||
+            clock.seconds < 0 || clock.seconds > kMaxClockSecond) {
+            if (clock.kind == ClockCommand::Kind::Set)
+                return error(quoteWord(arg) + " is not a second since 1970 in 0.." +
+                             std::to_string(kMaxClockSecond));
+            return error(quoteWord(arg) + " is not a whole number of seconds in 0.." +
+                         std::to_string(kMaxClockSecond));
+        }
         if (arg[0] == '-') clock.seconds = -clock.seconds;
         return Command{clock};
     }
@@ -120,20 +196,20 @@ private:
     std::variant<Command, ScriptError> parseTap() {
         if (auto e = arity(3, 3)) return *e;
         TapCommand tap;
-        if (auto e = number(1, tap.x)) return *e;
-        if (auto e = number(2, tap.y)) return *e;
+        if (auto e = coordinate(1, tap.x)) return *e;
+        if (auto e = coordinate(2, tap.y)) return *e;
         return Command{tap};
     }
 
     std::variant<Command, ScriptError> parseDrag() {
         if (auto e = arity(5, 6)) return *e;
         DragCommand drag;
-        if (auto e = number(1, drag.x0)) return *e;
-        if (auto e = number(2, drag.y0)) return *e;
-        if (auto e = number(3, drag.x1)) return *e;
-        if (auto e = number(4, drag.y1)) return *e;
+        if (auto e = coordinate(1, drag.x0)) return *e;
+        if (auto e = coordinate(2, drag.y0)) return *e;
+        if (auto e = coordinate(3, drag.x1)) return *e;
+        if (auto e = coordinate(4, drag.y1)) return *e;
         if (m_words.size() == 6) {
-            if (auto e = integer(5, drag.moves, 1)) return *e;
+            if (auto e = integer(5, drag.moves, 1, kMaxDragMoves)) return *e;
         }
         return Command{drag};
     }
@@ -151,31 +227,33 @@ private:
         } else {
             return error("touch takes down, move or up");
         }
-        if (auto e = number(2, touch.x)) return *e;
-        if (auto e = number(3, touch.y)) return *e;
+        if (auto e = coordinate(2, touch.x)) return *e;
+        if (auto e = coordinate(3, touch.y)) return *e;
         return Command{touch};
     }
 
     std::variant<Command, ScriptError> parseKey() {
         if (auto e = arity(2, 2)) return *e;
-        if (m_words[1] != "back") return error("unknown key '" + m_words[1] + "' (only 'back')");
+        if (m_words[1] != "back") return error("unknown key " + quoteWord(m_words[1]) + " (only 'back')");
         return Command{BackKeyCommand{}};
     }
 
     std::variant<Command, ScriptError> parseHost() {
         if (auto e = arity(2, 3)) return *e;
         HostCommand host{m_words[1], 0};
-        if (!host::callbackByName(host.name)) return error("unknown host call-back '" + host.name + "'");
+        if (!host::callbackByName(host.name)) return error("unknown host call-back " + quoteWord(host.name));
         if (m_words.size() == 3) {
-            if (auto e = integer(2, host.arg, std::numeric_limits<int>::min())) return *e;
+            if (auto e =
+                    integer(2, host.arg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+                return *e;
         }
         return Command{host};
     }
 
     std::variant<Command, ScriptError> parseAnswer() {
         if (auto e = arity(3, 3)) return *e;
-        if (!host::isRequestName(m_words[1])) return error("unknown request '" + m_words[1] + "'");
-        if (!host::answersFor(m_words[1])) return error("'" + m_words[1] + "' asks nothing to answer");
+        if (!host::isRequestName(m_words[1])) return error("unknown request " + quoteWord(m_words[1]));
+        if (!host::answersFor(m_words[1])) return error(quoteWord(m_words[1]) + " asks nothing to answer");
         if (m_words[2] != "yes" && m_words[2] != "no") return error("answer takes yes or no");
         return Command{AnswerCommand{m_words[1], m_words[2] == "yes"}};
     }
@@ -208,49 +286,54 @@ private:
     std::variant<Command, ScriptError> parseBot() {
         if (auto e = arity(2, 2)) return *e;
         BotCommand bot;
-        if (auto e = integer(1, bot.moves, 0)) return *e;
+        if (auto e = integer(1, bot.moves, 0, kMaxBotMoves)) return *e;
         return Command{bot};
     }
 
     std::variant<Command, ScriptError> parseExpect() {
-        if (m_words.size() < 4) return error("expect takes PATH OP VALUE");
-        ExpectCommand expect;
-        expect.path = m_words[1];
-        expect.op = m_words[2];
+        ExpectWords words = splitExpect(m_code);
+        if (words.value.empty()) return error("expect takes PATH OP VALUE");
         static const char* const kOps[] = {"==", "!=", "<", "<=", ">", ">="};
         bool known = false;
-        for (const char* op : kOps) known = known || expect.op == op;
-        if (!known) return error("unknown comparison '" + expect.op + "'");
-        std::string value;
-        for (std::size_t i = 3; i < m_words.size(); ++i) value += (i > 3 ? " " : "") + m_words[i];
-        expect.value = nlohmann::json::parse(value, nullptr, false);
-        if (expect.value.is_discarded()) return error("'" + value + "' is not a JSON value");
-        return Command{expect};
+        for (const char* op : kOps) known = known || words.op == op;
+        if (!known) return error("unknown comparison " + quoteWord(words.op));
+        // The parsed value is copied and compared recursively: bound its depth first.
+        if (jsonDepth(words.value) > kMaxExpectDepth)
+            return error("the value nests deeper than " + std::to_string(kMaxExpectDepth) + " levels");
+        ExpectCommand expect{std::move(words.path), std::move(words.op),
+                             nlohmann::json::parse(words.value, nullptr, false)};
+        if (expect.value.is_discarded()) return error(quoteWord(words.value) + " is not a JSON value");
+        return Command{std::move(expect)};
     }
 
     int m_number;
+    std::string m_code;
     std::vector<std::string> m_words;
 };
-
-bool compareValues(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {
-    if (op == "==") return actual == expected;
-    if (op == "!=") return actual != expected;
-    if (!actual.is_number() || !expected.is_number()) return false;
-    const double a = actual.get<double>();
-    const double b = expected.get<double>();
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b;
-    if (op == ">") return a > b;
-    return a >= b;
-}
 
 }  // namespace
 
 std::string ScriptError::describe() const {
+    if (line == 0) return "script: " + message;
     return "script line " + std::to_string(line) + ": " + message;
 }
 
 int framesForSeconds(double seconds) { return static_cast<int>(std::llround(seconds * kFramesPerSecond)); }
+
+std::string quoteWord(const std::string& word) {
+    std::string shown = word;
+    if (shown.size() > kMaxEchoedBytes) {
+        std::size_t cut = kMaxEchoedBytes;
+        // Never cut a UTF-8 character in two.
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    return "'" + shown + "'";
+}
 
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in) {
     std::vector<ScriptLine> lines;
@@ -258,53 +341,18 @@ std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
     int number = 0;
     while (std::getline(in, text)) {
         ++number;
+        if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, sizeof kByteOrderMark - 1);
         std::string code = text.substr(0, text.find('#'));
         std::vector<std::string> words = splitWords(code);
         if (words.empty()) continue;
-        LineParser parser(number, std::move(words));
+        LineParser parser(number, std::move(code), std::move(words));
         auto parsed = parser.parse();
         if (auto* error = std::get_if<ScriptError>(&parsed)) return *error;
         lines.push_back(ScriptLine{number, text, std::get<Command>(std::move(parsed))});
     }
+    if (in.bad())
+        return ScriptError{0, "reading stopped at line " + std::to_string(number + 1) + ": read error"};
     return lines;
-}
-
-std::optional<nlohmann::json> lookupPath(const nlohmann::json& root, const std::string& path) {
-    const nlohmann::json* node = &root;
-    std::size_t i = 0;
-    while (i < path.size()) {
-        if (path[i] == '.') {
-            ++i;
-            continue;
-        }
-        if (path[i] == '[') {
-            const std::size_t close = path.find(']', i);
-            if (close == std::string::npos) return std::nullopt;
-            std::size_t index = 0;
-            const std::string digits = path.substr(i + 1, close - i - 1);
-            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
-            if (!node->is_array() || index >= node->size()) return std::nullopt;
-            node = &(*node)[index];
-            i = close + 1;
-            continue;
-        }
-        const std::size_t end = path.find_first_of(".[", i);
-        const std::string key = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
-        i = end == std::string::npos ? path.size() : end;
-        // "length" of an array is its size, so scripts can count requests.
-        if (key == "length" && node->is_array() && i == path.size()) return nlohmann::json(node->size());
-        if (!node->is_object() || !node->contains(key)) return std::nullopt;
-        node = &(*node)[key];
-    }
-    return *node;
-}
-
-std::string checkExpectation(const nlohmann::json& last, const ExpectCommand& expect) {
-    const std::optional<nlohmann::json> actual = lookupPath(last, expect.path);
-    if (!actual) return expect.path + " is not in the last output";
-    if (compareValues(*actual, expect.op, expect.value)) return "";
-    return "expected " + expect.path + " " + expect.op + " " + expect.value.dump() + ", got " + actual->dump();
 }
 
 }  // namespace app

@@ -4,7 +4,6 @@
 // bad line stops the run before anything happens.
 
 #include <istream>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +11,16 @@
 #include <nlohmann/json.hpp>
 
 namespace app {
+
+// Bounds of every number a script may give, so that any line is checked
+// before the first frame and no single command runs for hours.
+inline constexpr int kMaxCommandSeconds = 3600;  // game time one wait or frames may ask for
+inline constexpr int kMaxCommandFrames = kMaxCommandSeconds * 60;
+inline constexpr int kMaxDragMoves = 1000;
+inline constexpr int kMaxBotMoves = 10000;
+inline constexpr double kMaxCoordinate = 10000;           // design points, either sign
+inline constexpr long long kMaxClockSecond = 2147483647;  // the range of --clock
+inline constexpr int kMaxExpectDepth = 64;                // nesting of [ and { in an expect value
 
 struct WaitCommand { int frames = 0; };  // wait S and frames N both become frames
 struct ClockCommand {
@@ -50,22 +59,20 @@ struct ScriptLine {
 };
 
 struct ScriptError {
-    int line = 0;
+    int line = 0;  // 0: the script as a whole (it could not be read)
     std::string message;
     std::string describe() const;
 };
 
-// Parses a whole script; on the first bad line returns its error.
+// Parses a whole script; on the first bad line returns its error. A leading
+// UTF-8 byte-order mark is skipped; a stream that fails while reading is an error.
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
 
 // Frames of 1/60 s in S seconds of game time (rounded to the nearest frame).
 int framesForSeconds(double seconds);
 
-// Looks up a dotted path ("requests[0].name", "board.play[3][0]", "requests.length") in a JSON
-// object; nullopt when it does not exist.
-std::optional<nlohmann::json> lookupPath(const nlohmann::json& root, const std::string& path);
-
-// Applies an expect check; returns an empty string when it holds, else why not.
-std::string checkExpectation(const nlohmann::json& last, const ExpectCommand& expect);
+// A script word as echoed in a message: control characters shown as '?' and
+// a long word cut, so that a bad line never floods the terminal.
+std::string quoteWord(const std::string& word);
 
 }  // namespace app

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
+
+#include "app/script_expect.h"
 
 namespace {
 
@@ -56,64 +60,153 @@ TEST(Script, ParsesEveryCommand) {
 
 TEST(Script, BadLinesNameTheirLine) {
     const struct {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     } cases[] = {
         {"jump 3", "unknown command 'jump'"},
         {"wait", "'wait' is missing an argument"},
-        {"wait abc", "'abc' is not a number of seconds"},
-        {"wait -1", "'-1' is not a number of seconds"},
-        {"wait nan", "'nan' is not a number of seconds"},
-        {"frames 2.5", "'2.5' is not a whole number"},
+        {"wait abc", "'abc' is not a number of seconds in 0..3600"},
+        {"wait -1", "'-1' is not a number of seconds in 0..3600"},
+        {"wait nan", "'nan' is not a number of seconds in 0..3600"},
+        {"wait 1e7", "'1e7' is not a number of seconds in 0..3600"},
+        {"wait 3600.01", "'3600.01' is not a number of seconds in 0..3600"},
+        {"frames 2.5", "'2.5' is not a whole number in 0..216000"},
+        {"frames 216001", "'216001' is not a whole number in 0..216000"},
+        {"frames 2147483647", "'2147483647' is not a whole number in 0..216000"},
         {"tap 10", "'tap' is missing an argument"},
-        {"tap 10 2x", "'2x' is not a number"},
+        {"tap 10 2x", "'2x' is not a coordinate in -10000..10000"},
+        {"tap 10 1e9", "'1e9' is not a coordinate in -10000..10000"},
         {"tap 1 2 3", "'tap' has too many arguments"},
-        {"drag 1 2 3 4 0", "'0' must be at least 1"},
+        {"touch move -10000.5 0", "'-10000.5' is not a coordinate in -10000..10000"},
+        {"drag 1 2 3 4 0", "'0' is not a whole number in 1..1000"},
+        {"drag 1 2 3 4 2000000000", "'2000000000' is not a whole number in 1..1000"},
+        {"drag 1 2 3 2000000000", "'2000000000' is not a coordinate in -10000..10000"},
         {"clock 600", "clock takes +S, -S, =T or hold"},
-        {"clock +6.5", "'+6.5' is not a whole number of seconds"},
+        {"clock +6.5", "'+6.5' is not a whole number of seconds in 0..2147483647"},
+        {"clock +9223372036854775807",
+         "'+9223372036854775807' is not a whole number of seconds in 0..2147483647"},
+        {"clock -2147483648", "'-2147483648' is not a whole number of seconds in 0..2147483647"},
+        {"clock =2147483648", "'=2147483648' is not a second since 1970 in 0..2147483647"},
+        {"clock =-1", "'=-1' is not a second since 1970 in 0..2147483647"},
         {"key home", "unknown key 'home' (only 'back')"},
         {"touch press 1 2", "touch takes down, move or up"},
         {"answer doNoHeart maybe", "answer takes yes or no"},
         {"answer doTeleport yes", "unknown request 'doTeleport'"},
         {"answer doExitToast yes", "'doExitToast' asks nothing to answer"},
         {"host okBanana", "unknown host call-back 'okBanana'"},
-        {"host saveGold x", "'x' is not a whole number"},
+        {"host saveGold x", "'x' is not a whole number in -2147483648..2147483647"},
+        {"host saveGold 2147483648", "'2147483648' is not a whole number in -2147483648..2147483647"},
+        {"bot 10001", "'10001' is not a whole number in 0..10000"},
         {"dump everything", "dump takes nodes, board or all"},
         {"shot picture.jpg", "shot needs a .png file"},
         {"expect m_nHeartNum ~ 3", "unknown comparison '~'"},
+        {"expect m_nHeartNum ==", "expect takes PATH OP VALUE"},
         {"expect m_nHeartNum == three", "'three' is not a JSON value"},
+        {"expect screen == " + std::string(50000, '[') + std::string(50000, ']'),
+         "the value nests deeper than 64 levels"},
+        // Echoed words are cut to a readable length and show no control characters.
+        {std::string(10'000'000, 'x'), "unknown command '" + std::string(80, 'x') + "...'"},
+        {"ju\x1b[2Jmp", "unknown command 'ju?[2Jmp'"},
     };
     for (const auto& c : cases) {
-        auto result = parse("wait 1\n\n" + std::string(c.text) + "\nwait 1\n");
-        ASSERT_TRUE(std::holds_alternative<app::ScriptError>(result)) << c.text;
+        auto result = parse("wait 1\n\n" + c.text + "\nwait 1\n");
+        ASSERT_TRUE(std::holds_alternative<app::ScriptError>(result)) << c.text.substr(0, 80);
         const auto& error = std::get<app::ScriptError>(result);
-        EXPECT_EQ(error.line, 3) << c.text;
-        EXPECT_EQ(error.message, c.message) << c.text;
+        EXPECT_EQ(error.line, 3) << c.text.substr(0, 80);
+        EXPECT_EQ(error.message, c.message) << c.text.substr(0, 80);
     }
 }
 
+TEST(Script, TakesTheEndsOfEveryRange) {
+    auto result = parse(
+        "\xEF\xBB\xBFwait 3600\n"  // a byte-order mark before the first command
+        "frames 216000\n"
+        "clock =2147483647\n"
+        "clock -2147483647\n"
+        "tap -10000 10000\n"
+        "drag 0 0 1 1 1000\n"
+        "host saveGold -2147483648\n"
+        "bot 10000\n"
+        "expect labels[text=TIME UP!].x   ==   \"a  b\"  \n"
+        "expect screen == " +
+        std::string(64, '[') + std::string(64, ']') + "\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptLine>>(result))
+        << std::get<app::ScriptError>(result).describe();
+    const auto& lines = std::get<std::vector<app::ScriptLine>>(result);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(std::get<app::WaitCommand>(lines[0].command).frames, 216000);
+    EXPECT_EQ(std::get<app::ClockCommand>(lines[2].command).seconds, 2147483647);
+    EXPECT_EQ(std::get<app::ClockCommand>(lines[3].command).seconds, -2147483647);
+    EXPECT_EQ(std::get<app::TapCommand>(lines[4].command).x, -10000.0f);
+    EXPECT_EQ(std::get<app::HostCommand>(lines[6].command).arg, -2147483647 - 1);
+    // A selection in the path may hold spaces; the value is taken as written.
+    const auto& expect = std::get<app::ExpectCommand>(lines[8].command);
+    EXPECT_EQ(expect.path, "labels[text=TIME UP!].x");
+    EXPECT_EQ(expect.op, "==");
+    EXPECT_EQ(expect.value, "a  b");
+}
+
+// A stream that fails while it is read, as a disk error would.
+class FailingBuffer : public std::streambuf {
+    int_type underflow() override { throw std::runtime_error("EIO"); }
+};
+
+TEST(Script, AReadErrorIsAnErrorNotAnEmptyScript) {
+    FailingBuffer buffer;
+    std::istream in(&buffer);
+    auto result = app::parseScript(in);
+    ASSERT_TRUE(std::holds_alternative<app::ScriptError>(result));
+    EXPECT_EQ(std::get<app::ScriptError>(result).describe(), "script: reading stopped at line 1: read error");
+}
+
 TEST(Script, ExpectationsLookUpPathsAndCompare) {
-    const nlohmann::json last = nlohmann::json::parse(
-        R"({"screen": 10, "requests": [{"name": "doNoHeart", "arg": 0}], "board": {"play": [[1, 1, 0]]}})");
+    const nlohmann::json last = nlohmann::json::parse(R"({
+        "screen": 10, "requests": [{"name": "doNoHeart", "arg": 0}], "board": {"play": [[1, 1, 0]]},
+        "labels": [{"text": "TIME UP!", "x": 240, "y": 400}, {"text": "100", "x": 345.5, "y": 180},
+                   {"text": "100", "x": 100, "y": 180}],
+        "items": [{"image": "a.png", "enabled": true}, {"image": "b.png", "enabled": false}]})");
     const struct {
         const char* path;
         const char* op;
         const char* value;
         bool holds;
     } cases[] = {
-        {"screen", "==", "10", true},        {"screen", "!=", "10", false},
-        {"screen", "<", "11", true},         {"screen", ">=", "11", false},
+        {"screen", "==", "10", true},
+        {"screen", "!=", "10", false},
+        {"screen", "<", "11", true},
+        {"screen", ">=", "11", false},
         {"requests[0].name", "==", "\"doNoHeart\"", true},
-        {"requests.length", "==", "1", true}, {"board.play[0][1]", "==", "1", true},
-        {"requests[1].name", "==", "\"x\"", false}, {"nothing", "==", "0", false},
+        {"requests.length", "==", "1", true},
+        {"board.play[0][1]", "==", "1", true},
+        {"requests[1].name", "==", "\"x\"", false},
+        {"nothing", "==", "0", false},
         {"requests[0].name", "<", "3", false},
+        // Selections by a field's text, number or truth.
+        {"labels[text=TIME UP!].x", "==", "240", true},
+        {"labels[text=100].length", "==", "2", true},
+        {"labels[text=100][1].x", "==", "100", true},
+        {"labels[text=100][x=345.5].y", "==", "180", true},
+        {"labels[x=345.5].text", "==", "\"100\"", true},
+        {"items[enabled=false].image", "==", "\"b.png\"", true},
+        {"items[image=a.png]", "==", R"({"image": "a.png", "enabled": true})", true},
+        {"items[image=c.png].length", "==", "0", true},
+        {"labels[text=100].x", "==", "345.5", false},
+        {"labels[text=TIME UP].x", "==", "240", false},
+        {"screen[text=10]", "==", "10", false},
     };
     for (const auto& c : cases) {
         app::ExpectCommand expect{c.path, c.op, nlohmann::json::parse(c.value)};
-        EXPECT_EQ(app::checkExpectation(last, expect).empty(), c.holds) << c.path << " " << c.op << " " << c.value;
+        EXPECT_EQ(app::checkExpectation(last, expect).empty(), c.holds)
+            << c.path << " " << c.op << " " << c.value;
     }
     EXPECT_EQ(app::checkExpectation(last, {"screen", "==", 11}), "expected screen == 11, got 10");
     EXPECT_EQ(app::checkExpectation(last, {"nothing", "==", 0}), "nothing is not in the last output");
+    EXPECT_EQ(app::checkExpectation(last, {"labels[text=100].x", "==", 1}),
+              "labels[text=100] selects 2 elements");
+    EXPECT_EQ(app::checkExpectation(last, {"labels[text=100][2].x", "==", 1}),
+              "labels[text=100] selects 2 elements");
+    EXPECT_EQ(app::checkExpectation(last, {"labels[text=1][y=180].x", "==", 1}),
+              "labels[text=1][y=180] selects nothing in the last output");
 }
 
 }  // namespace

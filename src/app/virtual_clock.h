@@ -11,8 +11,9 @@ public:
     explicit VirtualClock(long long startSecond) : m_base(startSecond), m_frames(kFramesIntoFirstSecond) {}
 
     int now() const;
-    void advanceFrames(long long frames) { m_frames += frames; }
-    void advanceSeconds(long long seconds) { m_base += seconds; }
+    // Both saturate at the ends of long long: no move can overflow.
+    void advanceFrames(long long frames);
+    void advanceSeconds(long long seconds);
     void set(long long second);
     // From now on only explicit moves change it (replays of recordings).
     void hold();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(VirtualClock, AdvancesOneSecondPerSixtyFramesAndMovesOnCommand) {
     app::VirtualClock clock(1000);
     // The run starts half-way through its first second.
@@ -35,4 +37,17 @@ TEST(VirtualClock, HeldClockMovesOnlyOnCommand) {
     EXPECT_EQ(clock.now(), 1002);
     clock.advanceSeconds(3);
     EXPECT_EQ(clock.now(), 1005);
+}
+
+TEST(VirtualClock, MovesSaturateInsteadOfOverflowing) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    app::VirtualClock clock(10);
+    clock.advanceSeconds(kMax);
+    clock.advanceSeconds(kMax);  // stays at the top
+    clock.advanceSeconds(-kMax);
+    EXPECT_EQ(clock.now(), 0);
+    clock.advanceFrames(kMax);
+    clock.advanceFrames(kMax);
+    clock.advanceFrames(-kMax);
+    EXPECT_EQ(clock.now(), 0);
 }

@@ -90,7 +90,7 @@ wait 0.2
 dump nodes
 expect m_nGamePlayFlag == 13
 expect m_nPreGamePlayFlag == 1
-expect items[0].enabled == false
+expect items[image=game/newgame/new_game_017.png].enabled == false
 clock +1
 wait 0.2
 clock +1

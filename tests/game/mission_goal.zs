@@ -24,7 +24,7 @@ expect m_nMissionSuccess[1] == 1
 expect ex_nPlayTime == 0
 expect m_nTrophyCondition[10] == 1
 expect items.length == 4
-expect items[3].image == "result/newresult/new_result_010.png"
+expect items[x=240][y=222].image == "result/newresult/new_result_010.png"
 tap 240 222
 wait 0.3
 dump

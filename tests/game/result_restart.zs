@@ -17,8 +17,8 @@ dump nodes
 expect m_nGamePlayFlag == 0
 expect m_nResultNowScore == 0
 expect items.length == 5
-expect items[3].image == "result/newresult/new_result_003.png"
-expect items[4].image == "result/newresult/new_result_005.png"
+expect items[x=340][y=222].image == "result/newresult/new_result_003.png"
+expect items[x=134][y=222].image == "result/newresult/new_result_005.png"
 tap 340 222
 wait 0.3
 dump

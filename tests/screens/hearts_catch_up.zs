@@ -8,4 +8,4 @@ dump nodes
 expect screen == 10
 expect m_nHeartNum == 3
 expect m_savePreTime == 1767226800
-expect labels[1].text == "5:0"
+expect labels[x=374][y=615].text == "5:0"

@@ -8,12 +8,12 @@ dump nodes
 expect screen == 10
 expect m_nHeartNum == 0
 expect labels.length == 2
-expect labels[1].text == "0:1"
-expect labels[1].size == 18
-expect labels[1].x == 374
-expect labels[1].y == 615
+expect labels[x=374][y=615].text == "0:1"
+expect labels[text=0:1].size == 18
+expect labels[text=0:1].x == 374
+expect labels[text=0:1].y == 615
 wait 1.3
 dump nodes
 expect m_nHeartNum == 1
 expect m_savePreTime == 1767225600
-expect labels[1].text == "10:0"
+expect labels[x=374][y=615].text == "10:0"

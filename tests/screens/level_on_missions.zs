@@ -8,10 +8,10 @@ expect m_nLevel == 10
 expect m_nLevelCnt == 0
 expect m_bLevelUp == 1
 expect m_nNameTitle == 3
-expect sprites[9].image == "main/score_n1.png"
-expect sprites[9].x == 54
-expect sprites[9].rect[0] == 16
-expect sprites[10].x == 68
-expect sprites[10].rect[0] == 16
-expect sprites[10].rect[2] == 16
-expect sprites[10].rect[3] == 21
+expect sprites[x=54][y=674].image == "main/score_n1.png"
+expect sprites[image=main/score_n1.png][0].x == 54
+expect sprites[x=54][y=674].rect[0] == 16
+expect sprites[image=main/score_n1.png][1].x == 68
+expect sprites[x=68][y=674].rect[0] == 16
+expect sprites[x=68][y=674].rect[2] == 16
+expect sprites[x=68][y=674].rect[3] == 21

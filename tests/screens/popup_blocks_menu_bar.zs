@@ -5,14 +5,14 @@ tap 240 400
 host okHeart
 wait 0.3
 dump nodes
-expect items[6].image == "main/newmain/new_menu_063.png"
-expect items[6].enabled == false
+expect items[x=188][y=26].image == "main/newmain/new_menu_063.png"
+expect items[image=main/newmain/new_menu_063.png].enabled == false
 tap 188 26
 wait 0.3
 dump nodes
 expect screen == 10
 expect m_nGameVisibleFlag == 0
-expect items[6].enabled == true
+expect items[image=main/newmain/new_menu_063.png].enabled == true
 tap 188 26
 wait 0.3
 dump

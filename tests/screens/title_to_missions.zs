@@ -7,13 +7,13 @@ expect screen == 2
 tap 400 700
 dump nodes
 expect screen == 10
-expect labels[0].text == "Newbie"
+expect labels[x=111][y=672].text == "Newbie"
 # The status bar's back button on the missions screen.
 tap 434 564
 wait 0.2
 dump nodes
 expect screen == 2
-expect labels[0].text == "Tap to start"
+expect labels[x=240][y=60].text == "Tap to start"
 tap 240 400
 dump
 expect screen == 10

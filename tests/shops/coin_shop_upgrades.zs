@@ -12,7 +12,7 @@ tap 340 477
 wait 0.2
 dump nodes
 expect screen == 5
-expect labels[0].text == "3000"
+expect labels[x=367][y=461].text == "3000"
 tap 240 153
 wait 0.3
 dump nodes
@@ -21,7 +21,7 @@ expect m_nGameShop == 1
 expect m_nTrophyCondition[11] == 1
 expect m_bTrophyClear[11] == 0
 expect m_bTrophyPopupVisible == 0
-expect labels[0].text == "6000"
+expect labels[x=367][y=461].text == "6000"
 tap 240 153
 wait 0.3
 dump
@@ -31,9 +31,9 @@ expect m_nGameShop == 1
 host upgradeGoldShop
 wait 0.3
 dump nodes
-expect items[0].image == "shop/upgrade_btn_01.png"
-expect items[0].enabled == true
-expect items[1].image == "shop/new/new_shop_000.png"
+expect items[x=340][y=477].image == "shop/upgrade_btn_01.png"
+expect items[image=shop/upgrade_btn_01.png].enabled == true
+expect items[x=101][y=398].image == "shop/new/new_shop_000.png"
 tap 340 477
 wait 0.2
 host upgradeShop

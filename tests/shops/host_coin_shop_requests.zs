@@ -26,8 +26,8 @@ dump nodes
 expect screen == 5
 expect m_bItemShopGoldShop == 0
 expect m_bNoGoldUpgrade == 0
-expect items[0].image == "shop/upgrade_btn_01.png"
-expect items[1].image == "shop/new/new_shop_000.png"
+expect items[x=340][y=477].image == "shop/upgrade_btn_01.png"
+expect items[x=101][y=398].image == "shop/new/new_shop_000.png"
 tap 426 508
 wait 0.3
 dump

@@ -25,12 +25,12 @@ wait 0.2
 dump nodes
 expect m_nMoney == 0
 expect m_nHeartNum == 5
-expect labels[9].text == "5"
+expect labels[x=289][y=270].text == "5"
 expect m_bTrophyClear[12] == 1
 expect m_bTrophyPopupTouchCheck == 1
-expect items[0].enabled == false
-expect items[12].enabled == false
-expect items[13].enabled == false
+expect items[image=item/newitem/new_menu_136.png].enabled == false
+expect items[image=item/newitem/new_menu_151.png].enabled == false
+expect items[image=item/newitem/new_menu_144.png].enabled == false
 # The touch under the popup only closes it.
 tap 240 52
 wait 0.2
@@ -38,21 +38,21 @@ dump nodes
 expect m_bTrophyPopupVisible == 0
 expect m_bTrophyPopupTouchCheck == 0
 expect m_nHeartFlag == 0
-expect items[0].enabled == true
-expect items[12].enabled == true
-expect items[13].image == "item/newitem/new_menu_144.png"
-expect items[13].enabled == true
+expect items[image=item/newitem/new_menu_136.png].enabled == true
+expect items[image=item/newitem/new_menu_151.png].enabled == true
+expect items[x=345][y=211].image == "item/newitem/new_menu_144.png"
+expect items[image=item/newitem/new_menu_144.png].enabled == true
 clock =1767226000
 tap 240 52
 wait 0.1
 dump nodes
 expect m_nHeartFlag == 1
-expect sprites[20].image == "main/newmain/new_menu_081.png"
-expect sprites[20].x == 320
-expect sprites[20].opacity == 200
+expect sprites[x=320][y=675].image == "main/newmain/new_menu_081.png"
+expect sprites[image=main/newmain/new_menu_081.png][4].x == 320
+expect sprites[x=320][y=675].opacity == 200
 wait 0.1
 dump nodes
-expect sprites[20].opacity == 128
+expect sprites[x=320][y=675].opacity == 128
 wait 0.5
 dump
 expect screen == 7

@@ -11,9 +11,9 @@ wait 0.3
 tap 385 530
 wait 0.2
 dump nodes
-expect labels[13].text == "MAX"
-expect labels[11].text == "Blue diamonds score more, for good."
-expect labels[12].text == "This piece is at its top level!"
+expect labels[x=181][y=200].text == "MAX"
+expect labels[x=240][y=164].text == "Blue diamonds score more, for good."
+expect labels[x=240][y=146].text == "This piece is at its top level!"
 tap 345 211
 wait 0.2
 tap 97 300
@@ -21,14 +21,14 @@ wait 0.2
 dump nodes
 expect requests.length == 0
 expect m_nMoney == 390
-expect labels[13].text == "195"
-expect items[13].image == "item/newitem/new_menu_144.png"
+expect labels[x=181][y=200].text == "195"
+expect items[x=345][y=211].image == "item/newitem/new_menu_144.png"
 tap 345 211
 wait 0.2
 dump nodes
 expect m_Item01Num == 101
 expect m_nMoney == 195
-expect labels[7].text == "101"
+expect labels[x=97][y=270].text == "101"
 tap 345 211
 wait 0.2
 dump

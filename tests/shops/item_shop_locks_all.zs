@@ -8,12 +8,12 @@ tap 240 484
 wait 0.3
 dump nodes
 expect m_savePimoLock == [1, 1, 1, 1, 1, 1, 1, 0]
-expect sprites[6].image == "main/newmain/new_menu_090.png"
+expect sprites[x=323][y=619].image == "main/newmain/new_menu_090.png"
 tap 385 415
 wait 0.2
 dump nodes
-expect labels[13].text == "600"
-expect items[13].image == "item/newitem/new_menu_146.png"
+expect labels[x=181][y=200].text == "600"
+expect items[x=345][y=211].image == "item/newitem/new_menu_146.png"
 tap 345 211
 wait 0.2
 dump

@@ -9,21 +9,21 @@ wait 0.3
 dump nodes
 expect m_savePimoLock == [1, 1, 0, 0, 0, 0, 0, 0]
 # Lock sprites over slots 3, 4, 5, 6, 7 only.
-expect sprites[6].image == "item/newitem/lock-icon.png"
-expect sprites[6].x == 385
-expect sprites[6].y == 530
-expect sprites[7].x == 97
-expect sprites[7].y == 415
-expect sprites[10].image == "item/newitem/lock-icon.png"
-expect sprites[10].x == 385
-expect sprites[10].y == 415
-expect sprites[11].image != "item/newitem/lock-icon.png"
+expect sprites[x=385][y=530].image == "item/newitem/lock-icon.png"
+expect sprites[image=item/newitem/lock-icon.png][0].x == 385
+expect sprites[image=item/newitem/lock-icon.png][0].y == 530
+expect sprites[image=item/newitem/lock-icon.png][1].x == 97
+expect sprites[image=item/newitem/lock-icon.png][1].y == 415
+expect sprites[x=385][y=415].image == "item/newitem/lock-icon.png"
+expect sprites[image=item/newitem/lock-icon.png][4].x == 385
+expect sprites[image=item/newitem/lock-icon.png][4].y == 415
+expect sprites[image=item/newitem/lock-icon.png].length == 5
 # Item 1 (slot 1) can be levelled now; item 3 (slot 3) shows no button.
 tap 193 530
 wait 0.2
 dump nodes
-expect items[13].image == "item/newitem/new_menu_146.png"
-expect labels[10].text == "Orange Square Lv Up"
+expect items[x=345][y=211].image == "item/newitem/new_menu_146.png"
+expect labels[x=166][y=222].text == "Orange Square Lv Up"
 tap 345 211
 wait 0.2
 tap 385 530
@@ -31,8 +31,8 @@ wait 0.2
 dump nodes
 expect m_savePimoLv[1] == 1
 expect m_nMoney == 900
-expect items[13].image != "item/newitem/new_menu_146.png"
-expect items[13].image != "item/newitem/new_menu_144.png"
+expect items[image=item/newitem/new_menu_146.png].length == 0
+expect items[image=item/newitem/new_menu_144.png].length == 0
 tap 345 211
 wait 0.2
 dump

@@ -9,31 +9,31 @@ tap 240 484
 wait 0.3
 dump nodes
 expect screen == 4
-expect labels[0].text == "等级.10"
-expect labels[1].text == "等级.1"
-expect labels[3].text == "等级.10"
-expect labels[4].text == "等级.1"
-expect labels[6].text == "等级.10"
+expect labels[x=289][y=385].text == "等级.10"
+expect labels[x=193][y=500].text == "等级.1"
+expect labels[x=97][y=500].text == "等级.10"
+expect labels[x=385][y=500].text == "等级.1"
+expect labels[x=193][y=385].text == "等级.10"
 # Locked: entries 1 (-1) and 4 (0), over slots 2 and 5; 5, 2 and 7 read open.
-expect sprites[6].image == "item/newitem/lock-icon.png"
-expect sprites[6].x == 289
-expect sprites[6].y == 530
-expect sprites[7].image == "item/newitem/lock-icon.png"
-expect sprites[7].x == 193
-expect sprites[7].y == 415
-expect sprites[8].image != "item/newitem/lock-icon.png"
-expect labels[13].text == "MAX"
+expect sprites[x=289][y=530].image == "item/newitem/lock-icon.png"
+expect sprites[image=item/newitem/lock-icon.png][0].x == 289
+expect sprites[image=item/newitem/lock-icon.png][0].y == 530
+expect sprites[x=193][y=415].image == "item/newitem/lock-icon.png"
+expect sprites[image=item/newitem/lock-icon.png][1].x == 193
+expect sprites[image=item/newitem/lock-icon.png][1].y == 415
+expect sprites[image=item/newitem/lock-icon.png].length == 2
+expect labels[x=181][y=200].text == "MAX"
 # Item 6 raises kind 5 (stored 10): at its top.
 tap 97 415
 wait 0.2
 dump nodes
-expect labels[13].text == "MAX"
-expect labels[12].text == "This piece is at its top level!"
+expect labels[x=181][y=200].text == "MAX"
+expect labels[x=240][y=146].text == "This piece is at its top level!"
 # The all-kinds level-up reads the highest shown level, 9.
 tap 385 415
 wait 0.2
 dump nodes
-expect labels[13].text == "3500"
+expect labels[x=181][y=200].text == "3500"
 tap 345 211
 wait 0.2
 tap 193 530
@@ -58,8 +58,8 @@ tap 340 477
 wait 0.2
 dump nodes
 expect screen == 5
-expect sprites[2].image == "game/shop_03.png"
-expect sprites[3].image == "shop/new_upgrade_000.png"
+expect sprites[x=240][y=357].image == "game/shop_03.png"
+expect sprites[x=140][y=397].image == "shop/new_upgrade_000.png"
 tap 240 153
 wait 0.2
 host upgradeShop

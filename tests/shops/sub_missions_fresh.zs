@@ -8,15 +8,15 @@ tap 240 398
 wait 0.3
 dump nodes
 expect screen == 11
-expect sprites[2].image == "mission/newmission/new_menu_102.png"
-expect sprites[2].x == 193
-expect sprites[2].y == 618
-expect labels[0].text == "Clear over 30 pieces"
-expect labels[0].color == [255, 255, 255]
-expect labels[0].y == 537
-expect labels[4].color == [255, 255, 255]
-expect labels[4].y == 193
-expect labels[4].size == 18
+expect sprites[x=193][y=618].image == "mission/newmission/new_menu_102.png"
+expect sprites[image=mission/newmission/new_menu_102.png].x == 193
+expect sprites[image=mission/newmission/new_menu_102.png].y == 618
+expect labels[x=240][y=537].text == "Clear over 30 pieces"
+expect labels[text=Clear over 30 pieces].color == [255, 255, 255]
+expect labels[text=Clear over 30 pieces].y == 537
+expect labels[text=Make a combo of 3 or more].color == [255, 255, 255]
+expect labels[text=Make a combo of 3 or more].y == 193
+expect labels[text=Make a combo of 3 or more].size == 18
 tap 240 458
 tap 240 372
 tap 240 286

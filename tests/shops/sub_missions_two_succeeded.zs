@@ -8,19 +8,19 @@ tap 240 398
 wait 0.3
 dump nodes
 expect screen == 11
-expect labels[0].color == [255, 255, 0]
-expect labels[1].color == [255, 255, 0]
-expect labels[2].color == [255, 255, 255]
-expect labels[4].color == [255, 255, 255]
-expect sprites[9].image == "mission/newmission/new_menu_106.png"
-expect sprites[9].x == 394
-expect sprites[9].y == 567
-expect sprites[11].image == "mission/newmission/new_menu_106.png"
-expect sprites[11].y == 481
+expect labels[text=Clear over 30 pieces].color == [255, 255, 0]
+expect labels[text=Score over 3,000 points].color == [255, 255, 0]
+expect labels[text=Set off a column bomb].color == [255, 255, 255]
+expect labels[text=Make a combo of 3 or more].color == [255, 255, 255]
+expect sprites[x=394][y=567].image == "mission/newmission/new_menu_106.png"
+expect sprites[image=mission/newmission/new_menu_106.png][0].x == 394
+expect sprites[image=mission/newmission/new_menu_106.png][0].y == 567
+expect sprites[x=394][y=481].image == "mission/newmission/new_menu_106.png"
+expect sprites[image=mission/newmission/new_menu_106.png][1].y == 481
 # Rows 2..4: goal pictures only, no marks.
-expect sprites[12].image == "mission/newmission/new_menu_110.png"
-expect sprites[13].image == "mission/newmission/new_menu_111.png"
-expect sprites[14].image == "mission/newmission/new_menu_112.png"
+expect sprites[x=92][y=396].image == "mission/newmission/new_menu_110.png"
+expect sprites[x=92][y=310].image == "mission/newmission/new_menu_111.png"
+expect sprites[x=92][y=224].image == "mission/newmission/new_menu_112.png"
 tap 240 286
 tap 240 200
 wait 0.3

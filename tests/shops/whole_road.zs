@@ -10,8 +10,8 @@ tap 240 398
 wait 0.3
 dump nodes
 expect screen == 11
-expect labels[0].color == [255, 255, 255]
-expect sprites[9].image == "mission/newmission/new_menu_109.png"
+expect labels[text=Clear over 30 pieces].color == [255, 255, 255]
+expect sprites[x=92][y=482].image == "mission/newmission/new_menu_109.png"
 tap 240 544
 wait 0.3
 dump
@@ -22,8 +22,8 @@ tap 240 52
 wait 0.1
 dump nodes
 expect m_nHeartFlag == 1
-expect sprites[20].image == "main/newmain/new_menu_081.png"
-expect sprites[20].opacity == 200
+expect sprites[x=320][y=675].image == "main/newmain/new_menu_081.png"
+expect sprites[x=320][y=675].opacity == 200
 wait 0.6
 dump
 expect screen == 7
@@ -33,15 +33,15 @@ bot 500
 dump nodes
 expect m_bMissionClear == 1
 expect m_nMissionSuccess[0] == 1
-expect items[3].image == "result/newresult/new_result_010.png"
+expect items[x=240][y=222].image == "result/newresult/new_result_010.png"
 tap 240 222
 wait 0.3
 dump nodes
 expect screen == 11
 expect m_saveMissionSuccess[0] == 1
-expect labels[0].color == [255, 255, 0]
-expect labels[1].color == [255, 255, 255]
-expect sprites[9].image == "mission/newmission/new_menu_106.png"
-expect sprites[9].x == 394
-expect sprites[9].y == 567
-expect sprites[10].image == "mission/newmission/new_menu_109.png"
+expect labels[text=Clear over 30 pieces].color == [255, 255, 0]
+expect labels[text=Score over 3,000 points].color == [255, 255, 255]
+expect sprites[x=394][y=567].image == "mission/newmission/new_menu_106.png"
+expect sprites[image=mission/newmission/new_menu_106.png].x == 394
+expect sprites[image=mission/newmission/new_menu_106.png].y == 567
+expect sprites[x=92][y=482].image == "mission/newmission/new_menu_109.png"

@@ -10,9 +10,9 @@ wait 0.2
 dump nodes
 expect screen == 22
 expect m_nTutoMissionFlag == 0
-# The missions screen's rows, all off (items 0..4, top to bottom).
-expect items[0].enabled == false
-expect items[1].enabled == false
+# The missions screen's rows, all off.
+expect items[image=mission/newmission/new_menu_096.png].enabled == false
+expect items[image=mission/newmission/new_menu_100.png].enabled == false
 
 # Mission tutorial: four touches anywhere, one balloon each.
 tap 240 250
@@ -27,8 +27,8 @@ tap 240 250
 wait 0.2
 dump nodes
 expect m_nTutoMissionFlag == 5
-expect items[0].enabled == true
-expect items[1].enabled == false
+expect items[image=mission/newmission/new_menu_096.png].enabled == true
+expect items[image=mission/newmission/new_menu_100.png].enabled == false
 # Chapter 0's row does nothing here, and touches no longer advance.
 tap 240 398
 wait 0.3

@@ -8,9 +8,9 @@ wait 0.3
 dump nodes
 expect screen == 20
 expect labels.length == 14
-expect labels[3].text != ""
-expect labels[4].text == ""
-expect labels[4].y == 570
-expect labels[5].text != ""
-expect labels[5].y == 530
-expect labels[13].y == 210
+expect labels[x=240][y=610].text != ""
+expect labels[x=240][y=570].text == ""
+expect labels[x=240][y=570].y == 570
+expect labels[x=240][y=530].text != ""
+expect labels[text=clear them to serve.].y == 530
+expect labels[text=+1 heart every 10 min.].y == 210

@@ -10,18 +10,18 @@ dump nodes
 expect screen == 20
 expect m_nPreFlag == 10
 expect labels.length == 14
-expect labels[0].y == 730
-expect labels[0].x == 240
-expect labels[0].size == 30
-expect labels[0].color == [255, 255, 255]
-expect labels[1].y == 690
-expect labels[13].y == 210
-expect labels[0].text != ""
-expect labels[13].text != ""
+expect labels[text=HOW TO PLAY].y == 730
+expect labels[text=HOW TO PLAY].x == 240
+expect labels[text=HOW TO PLAY].size == 30
+expect labels[text=HOW TO PLAY].color == [255, 255, 255]
+expect labels[text=Swap two pieces side].y == 690
+expect labels[text=+1 heart every 10 min.].y == 210
+expect labels[x=240][y=730].text != ""
+expect labels[x=240][y=210].text != ""
 expect items.length == 1
-expect items[0].image == "result/newresult/new_result_010.png"
-expect items[0].x == 240
-expect items[0].y == 100
+expect items[x=240][y=100].image == "result/newresult/new_result_010.png"
+expect items[image=result/newresult/new_result_010.png].x == 240
+expect items[image=result/newresult/new_result_010.png].y == 100
 tap 240 100
 wait 0.3
 dump
@@ -32,9 +32,9 @@ wait 0.3
 dump nodes
 expect screen == 21
 expect labels.length == 13
-expect labels[0].size == 18
-expect labels[12].y == 250
-expect labels[12].text != ""
+expect labels[text=ABOUT THE GAME].size == 18
+expect labels[text=Thank you for playing!].y == 250
+expect labels[x=240][y=250].text != ""
 tap 240 100
 wait 0.3
 dump
