@@ -7,6 +7,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr const char* kStampImages[3] = {"game/newgame/new_game_014.png", "game/
 
 }  // namespace
 
-std::unique_ptr<zumpelGuestRankLayer> zumpelGuestRankLayer::create() {
-    auto layer = std::make_unique<zumpelGuestRankLayer>();
-    layer->init();
-    return layer;
-}
-
 zumpelGuestRankLayer::zumpelGuestRankLayer() { m_rules.setEvents(this); }
 
 zumpelGuestRankLayer::~zumpelGuestRankLayer() { engine::log("*** zumpelGuestRankLayer destory"); }
@@ -36,40 +31,41 @@ zumpelGuestRankLayer::~zumpelGuestRankLayer() { engine::log("*** zumpelGuestRank
 // Created once in drawing order; afterwards only moved, shown and hidden.
 void zumpelGuestRankLayer::init() {
     m_rules.setGuestInit();
-    addHiddenSprite(*this, "game/guest_bg.png", kCx + 185, kCy + 74)->setVisible(true);
-    addHiddenSprite(*this, "game/guest_icon_n.png", kCx + 157, kCy + 75)->setVisible(true);
-    addHiddenSprite(*this, "game/guest_success_multi.png", kCx + 177, kCy + 75)->setVisible(true);
+    ui::addSprite(*this, "game/guest_bg.png", kCx + 185, kCy + 74);
+    ui::addSprite(*this, "game/guest_icon_n.png", kCx + 157, kCy + 75);
+    ui::addSprite(*this, "game/guest_success_multi.png", kCx + 177, kCy + 75);
     m_successDigits.emplace(*this, "game/guest_success_num.png", 14, 24, 3);
 
     for (int kind = 0; kind < kGuestKinds; ++kind) {
         for (int pose = 0; pose < kGuestPoses; ++pose) {
             for (int place = 0; place < kGuestRecords; ++place) {
                 engine::Sprite* guest =
-                    addHiddenSprite(*this, m_szGuestPng[kind * kGuestPoses + pose], kCx + 400, kCy + 221);
+                    ui::addHiddenSprite(*this, m_szGuestPng[kind * kGuestPoses + pose], kCx + 400, kCy + 221);
                 guest->setScale(kGuestScale);
                 m_guests[kind][pose][place] = guest;
             }
         }
     }
     for (engine::Sprite*& balloon : m_balloons)
-        balloon = addHiddenSprite(*this, "game/newgame/new_game_032.png");
+        balloon = ui::addHiddenSprite(*this, "game/newgame/new_game_032.png");
     for (auto& icons : m_orderIcons) {
-        for (int code = 0; code < 7; ++code) icons[code] = addHiddenSprite(*this, m_szNewPuzzleName[code]);
+        for (int code = 0; code < 7; ++code)
+            icons[code] = ui::addHiddenSprite(*this, m_szNewPuzzleName[code]);
     }
     for (auto& digits : m_orderDigits) digits.emplace(*this, "game/newgame/new_game_031.png", 20, 25, 2);
     for (int stamp = 0; stamp < 3; ++stamp) {
-        for (auto& stamps : m_stamps) stamps[stamp] = addHiddenSprite(*this, kStampImages[stamp]);
+        for (auto& stamps : m_stamps) stamps[stamp] = ui::addHiddenSprite(*this, kStampImages[stamp]);
     }
-    for (engine::Sprite*& coin : m_coinIcons) coin = addHiddenSprite(*this, "result/result_009.png");
+    for (engine::Sprite*& coin : m_coinIcons) coin = ui::addHiddenSprite(*this, "result/result_009.png");
     for (engine::Sprite*& effect : m_coinEffects) {
         effect = addChild(engine::Sprite::create(kCoinEffectSheet,
                                                  engine::Rect{0, 0, kCoinEffectFrameW, kCoinEffectFrameH}));
         effect->setVisible(false);
     }
     for (CoinFloatSprites& coinFloat : m_coinFloats)
-        coinFloat.coin = addHiddenSprite(*this, "result/result_gold.png");
+        coinFloat.coin = ui::addHiddenSprite(*this, "result/result_gold.png");
     for (CoinFloatSprites& coinFloat : m_coinFloats)
-        coinFloat.plus = addHiddenSprite(*this, "result/level_bonus_plus.png");
+        coinFloat.plus = ui::addHiddenSprite(*this, "result/level_bonus_plus.png");
     for (CoinFloatSprites& coinFloat : m_coinFloats)
         coinFloat.digits.emplace(*this, "result/level_bonus_num.png", 20, 23, 2);
 

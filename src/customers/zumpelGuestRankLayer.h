@@ -8,11 +8,12 @@
 #include "customers/rules/guest_rules.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
+#include "ui/create_layer.h"
 #include "ui/digit_row.h"
 
 class zumpelGuestRankLayer : public engine::Layer, private GuestEvents {
 public:
-    static std::unique_ptr<zumpelGuestRankLayer> create();
+    static std::unique_ptr<zumpelGuestRankLayer> create() { return createLayer(&zumpelGuestRankLayer::init); }
     zumpelGuestRankLayer();
     ~zumpelGuestRankLayer() override;
 

@@ -6,11 +6,12 @@
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
 #include "play/board/rules/board_json.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/rules/number_badges.h"
 #include "play/zumpelNewGameBgLayer.h"
-#include "play/board/zumpelPuzzleRankLayer.h"
 #include "result/zumpelResultLayer.h"
 #include "sound/sound.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ GamePhases* GamePhases::current() { return g_current; }
 void GamePhases::init() {
     for (int k = 1; k <= 42; ++k) {
         ComboSprites& combo = m_combos[k];
-        combo.label = addHiddenSprite(*this, "game/combo.png");
+        combo.label = ui::addHiddenSprite(*this, "game/combo.png");
         combo.digits.emplace(*this, "game/combo_num.png", 34, 39, 2);
     }
     m_comboLabelWidth = m_combos[1].label->contentSize().width;
@@ -67,15 +68,15 @@ void GamePhases::createBannersAndPopup() {
     auto doubleVeil = engine::LayerColor::create(kVeil);
     doubleVeil->setVisible(false);
     m_doubleVeil = addChild(std::move(doubleVeil));
-    m_backLight = addHiddenSprite(*this, "game/newgame/typo_backlight.png");
-    for (int b = 0; b < kBannerCount; ++b) m_banners[b] = addHiddenSprite(*this, kBannerImages[b]);
-    m_countBackground = addHiddenSprite(*this, "game/count/count_bg.png", kCx, kCy);
-    for (int i = 0; i < 5; ++i) m_counts[i] = addHiddenSprite(*this, kCountImages[i], kCx + 45, kCy + 47);
+    m_backLight = ui::addHiddenSprite(*this, "game/newgame/typo_backlight.png");
+    for (int b = 0; b < kBannerCount; ++b) m_banners[b] = ui::addHiddenSprite(*this, kBannerImages[b]);
+    m_countBackground = ui::addHiddenSprite(*this, "game/count/count_bg.png", kCx, kCy);
+    for (int i = 0; i < 5; ++i) m_counts[i] = ui::addHiddenSprite(*this, kCountImages[i], kCx + 45, kCy + 47);
 
     auto pauseVeil = engine::LayerColor::create(kVeil);
     pauseVeil->setVisible(false);
     m_pauseVeil = addChild(std::move(pauseVeil));
-    m_pausePopup = addHiddenSprite(*this, "main/newmain/continue_end_main.png", kCx, kCy);
+    m_pausePopup = ui::addHiddenSprite(*this, "main/newmain/continue_end_main.png", kCx, kCy);
     auto menu = engine::Menu::create();
     m_continue = menu->addItem(engine::MenuItemImage::create(
         "main/newmain/continue_end_btn_00.png", "main/newmain/continue_end_btn_01.png",

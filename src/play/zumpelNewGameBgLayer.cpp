@@ -7,6 +7,7 @@
 #include "play/rules/phase_machine.h"
 #include "screens/rules/level_rules.h"
 #include "state/globals.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -17,19 +18,7 @@ constexpr const char* kDoubleGauge = "game/newgame/new_game_021.png";
 constexpr const char* kSmallDigits = "game/no7_000.png";
 constexpr const char* kTimeIcon = "game/time_g1.png";
 
-engine::Sprite* addShownSprite(engine::Node& parent, const char* image, float x, float y) {
-    engine::Sprite* sprite = addHiddenSprite(parent, image, x, y);
-    sprite->setVisible(true);
-    return sprite;
-}
-
 }  // namespace
-
-std::unique_ptr<zumpelNewGameBgLayer> zumpelNewGameBgLayer::create() {
-    auto layer = std::make_unique<zumpelNewGameBgLayer>();
-    layer->init();
-    return layer;
-}
 
 zumpelNewGameBgLayer::zumpelNewGameBgLayer() = default;
 
@@ -37,14 +26,14 @@ zumpelNewGameBgLayer::~zumpelNewGameBgLayer() { engine::log("*** zumpelNewGameBg
 
 void zumpelNewGameBgLayer::init() {
     setTouchEnabled(true);
-    addShownSprite(*this, "game/newgame/new_game_023.png", kCx, kCy + 362);
+    ui::addSprite(*this, "game/newgame/new_game_023.png", kCx, kCy + 362);
 
     for (int i = 0; i < kDoubleGaugeSegments; ++i) {
-        engine::Sprite* segment = addHiddenSprite(*this, kDoubleGauge, 0, kCy + 380);
+        engine::Sprite* segment = ui::addHiddenSprite(*this, kDoubleGauge, 0, kCy + 380);
         m_doubleSegments.push_back(segment);
     }
     // Each clock's icon goes below its digits, which stand on it.
-    addShownSprite(*this, kTimeIcon, kCx + 168, kCy + 374);
+    ui::addSprite(*this, kTimeIcon, kCx + 168, kCy + 374);
     m_doubleDigits.emplace(*this, kSmallDigits, 11, 14, 3);
 
     m_clockSegmentWidth = clockSegmentWidth(m_nGameShop);
@@ -56,31 +45,24 @@ void zumpelNewGameBgLayer::init() {
         segment->setVisible(false);
         m_clockSegments.push_back(segment);
     }
-    addShownSprite(*this, kTimeIcon, kCx + 224, kCy - 384);
+    ui::addSprite(*this, kTimeIcon, kCx + 224, kCy - 384);
     m_clockDigits.emplace(*this, kSmallDigits, 11, 14, 3);
 
-    addShownSprite(*this, "game/new_game_033.png", kCx, kCy + 74);
+    ui::addSprite(*this, "game/new_game_033.png", kCx, kCy + 74);
     m_scoreDigits.emplace(*this, "game/score_num.png", 37, 43, 6);
-    m_scoreComma = addHiddenSprite(*this, "game/score_num_comma.png", 0, kCy + 72);
-    m_scoreWord = addShownSprite(*this, "game/score_num_score.png", kCx + 30, kCy + 72);
+    m_scoreComma = ui::addHiddenSprite(*this, "game/score_num_comma.png", 0, kCy + 72);
+    m_scoreWord = ui::addSprite(*this, "game/score_num_score.png", kCx + 30, kCy + 72);
 
-    auto menu = engine::Menu::create();
-    m_item01 = menu->addItem(
-        engine::MenuItemImage::create("game/newgame/new_game_017.png", "game/newgame/new_game_018.png",
-                                      [this](engine::MenuItemImage*) { scb_Item01Btn(); }));
-    m_item01->setPosition(kCx - 200, kCy + 362);
-    m_item02 = menu->addItem(
-        engine::MenuItemImage::create("game/newgame/new_game_019.png", "game/newgame/new_game_020.png",
-                                      [this](engine::MenuItemImage*) { scb_Item02Btn(); }));
-    m_item02->setPosition(kCx - 128, kCy + 362);
-    m_exit = menu->addItem(engine::MenuItemImage::create("game/newgame/new_game_025.png",
-                                                         "game/newgame/new_game_026.png",
-                                                         [this](engine::MenuItemImage*) { scb_ExitBtn(); }));
-    m_exit->setPosition(kCx + 217, kCy + 373);
-    addChild(std::move(menu));
+    engine::Menu* menu = ui::addMenu(*this);
+    m_item01 = ui::addImageButton(*menu, "game/newgame/new_game_017.png", "game/newgame/new_game_018.png",
+                                  kCx - 200, kCy + 362, [this] { scb_Item01Btn(); });
+    m_item02 = ui::addImageButton(*menu, "game/newgame/new_game_019.png", "game/newgame/new_game_020.png",
+                                  kCx - 128, kCy + 362, [this] { scb_Item02Btn(); });
+    m_exit = ui::addImageButton(*menu, "game/newgame/new_game_025.png", "game/newgame/new_game_026.png",
+                                kCx + 217, kCy + 373, [this] { scb_ExitBtn(); });
 
-    addShownSprite(*this, "game/newgame/new_game_024.png", kCx - 174, kCy + 383);
-    addShownSprite(*this, "game/newgame/new_game_024.png", kCx - 101, kCy + 383);
+    ui::addSprite(*this, "game/newgame/new_game_024.png", kCx - 174, kCy + 383);
+    ui::addSprite(*this, "game/newgame/new_game_024.png", kCx - 101, kCy + 383);
     m_itemDigits[0].emplace(*this, kSmallDigits, 11, 14, 2);
     m_itemDigits[1].emplace(*this, kSmallDigits, 11, 14, 2);
     drawItemNum(0, m_Item01Num);

@@ -9,11 +9,12 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "ui/create_layer.h"
 #include "ui/digit_row.h"
 
 class zumpelNewGameBgLayer : public engine::Layer {
 public:
-    static std::unique_ptr<zumpelNewGameBgLayer> create();
+    static std::unique_ptr<zumpelNewGameBgLayer> create() { return createLayer(&zumpelNewGameBgLayer::init); }
     zumpelNewGameBgLayer();
     ~zumpelNewGameBgLayer() override;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "customers/zumpelGuestRankLayer.h"
-#include "engine/sprite.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/game_phases.h"
 #include "play/zumpelNewGameBgLayer.h"
@@ -11,6 +10,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "tutorial/zumpelTutoGame.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -20,40 +20,28 @@ constexpr const char* kShopImages[3] = {"game/shop_01.png", "game/shop_02.png", 
 
 }  // namespace
 
-std::unique_ptr<zumpelNewGameLayer> zumpelNewGameLayer::create() {
-    auto layer = std::make_unique<zumpelNewGameLayer>();
-    layer->init();
-    return layer;
-}
-
 zumpelNewGameLayer::zumpelNewGameLayer() : ScreenLayer("zumpelNewGameLayer") {}
 
 void zumpelNewGameLayer::init() {
     createDecoration();
     createBoard();
     if (m_bTutoGameOpen) {
-        zumpelTutoGame* tutorial = addChild(zumpelTutoGame::create());
-        tutorial->setContentSize({480, 800});
-        tutorial->setTouchEnabled(true);
+        addChild(zumpelTutoGame::create())->setTouchEnabled(true);
     }
 }
 
 void zumpelNewGameLayer::createDecoration() {
-    auto place = [this](const char* image, float x, float y) {
-        addChild(engine::Sprite::create(image))->setPosition(x, y);
-    };
-    place("game/new_game_016.png", kCx, kCy + 221);
+    ui::addSprite(*this, "game/new_game_016.png", kCx, kCy + 221);
     const float shopY = m_nSelectMission == kRankingMode ? kCy + 214 : kCy + 278;
-    place(kShopImages[std::clamp(m_nGameShop, 0, 2)], kCx - 128, shopY);
-    place("game/game_bg.png", kCx, kCy - 163);
-    place("game/newgame/new_game_029.png", kCx, kCy - 384);
+    ui::addSprite(*this, kShopImages[std::clamp(m_nGameShop, 0, 2)], kCx - 128, shopY);
+    ui::addSprite(*this, "game/game_bg.png", kCx, kCy - 163);
+    ui::addSprite(*this, "game/newgame/new_game_029.png", kCx, kCy - 384);
 }
 
 // The board layer's children after its own pieces, in drawing order: HUD,
 // customers, the phase machine's banners and popups, the result on top.
 void zumpelNewGameLayer::createBoard() {
     m_board = addChild(zumpelPuzzleRankLayer::create());
-    m_board->setContentSize({480, 800});
     m_board->setTouchEnabled(true);
 
     GamePhases::Parts parts;

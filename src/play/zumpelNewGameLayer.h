@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 
 class zumpelPuzzleRankLayer;
@@ -13,7 +14,7 @@ class GamePhases;
 
 class zumpelNewGameLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelNewGameLayer> create();
+    static std::unique_ptr<zumpelNewGameLayer> create() { return createLayer(&zumpelNewGameLayer::init); }
     zumpelNewGameLayer();
 
     zumpelPuzzleRankLayer* board() const { return m_board; }

@@ -5,6 +5,7 @@
 #include "sound/sound.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr float kCy = 400;
 constexpr engine::Color4B kVeil{0, 0, 0, 192};
 
 }  // namespace
-
-std::unique_ptr<zumpelResultLayer> zumpelResultLayer::create() {
-    auto layer = std::make_unique<zumpelResultLayer>();
-    layer->init();
-    return layer;
-}
 
 zumpelResultLayer::zumpelResultLayer() { m_rules.setEvents(this); }
 
@@ -32,47 +27,41 @@ void zumpelResultLayer::init() {
     auto veil = engine::LayerColor::create(kVeil);
     veil->setScale(2);
     addChild(std::move(veil));
-    m_background = addHiddenSprite(*this, "result/newresult/new_result_007.png", kCx, kCy + 39);
-    m_newBest = addHiddenSprite(*this, "result/result_001.png", kCx, kCy - 270);
-    m_rankingTitle = addHiddenSprite(*this, "result/newresult/new_result_000.png", kCx, kCy + 208);
-    m_levelUpPanel = addHiddenSprite(*this, "result/result_003.png", kCx, kCy + 201);
-    m_bestCaption = addHiddenSprite(*this, "result/result_007_new.png", kCx - 68, kCy - 64);
-    m_bonusCaption = addHiddenSprite(*this, "result/result_bonus_name.png");
-    m_bonusPlus = addHiddenSprite(*this, "result/level_bonus_plus.png");
-    m_coinCaptions[0] = addHiddenSprite(*this, "result/no10_002_new.png");
-    m_coinCaptions[1] = addHiddenSprite(*this, "result/newresult/new_result_002.png");
+    m_background = ui::addHiddenSprite(*this, "result/newresult/new_result_007.png", kCx, kCy + 39);
+    m_newBest = ui::addHiddenSprite(*this, "result/result_001.png", kCx, kCy - 270);
+    m_rankingTitle = ui::addHiddenSprite(*this, "result/newresult/new_result_000.png", kCx, kCy + 208);
+    m_levelUpPanel = ui::addHiddenSprite(*this, "result/result_003.png", kCx, kCy + 201);
+    m_bestCaption = ui::addHiddenSprite(*this, "result/result_007_new.png", kCx - 68, kCy - 64);
+    m_bonusCaption = ui::addHiddenSprite(*this, "result/result_bonus_name.png");
+    m_bonusPlus = ui::addHiddenSprite(*this, "result/level_bonus_plus.png");
+    m_coinCaptions[0] = ui::addHiddenSprite(*this, "result/no10_002_new.png");
+    m_coinCaptions[1] = ui::addHiddenSprite(*this, "result/newresult/new_result_002.png");
     m_scoreDigits.emplace(*this, "result/no_score.png", 50, 58, 6);
-    m_scoreComma = addHiddenSprite(*this, "result/comma_score.png");
+    m_scoreComma = ui::addHiddenSprite(*this, "result/comma_score.png");
     m_bestDigits.emplace(*this, "result/no_best_score_new.png", 20, 24, 6);
-    m_bestComma = addHiddenSprite(*this, "result/no_best_score_comma_new.png");
+    m_bestComma = ui::addHiddenSprite(*this, "result/no_best_score_comma_new.png");
     m_coinDigits.emplace(*this, "result/no10_000_new.png", 17, 35, 5);
     m_bonusDigits.emplace(*this, "result/level_bonus_num.png", 20, 23, 6);
-    m_levelCaption = addHiddenSprite(*this, "result/no13_001.png");
+    m_levelCaption = ui::addHiddenSprite(*this, "result/no13_001.png");
     m_levelDigits.emplace(*this, "result/no_score.png", 50, 58, 2);
-    m_levelUpCaptions[0] = addHiddenSprite(*this, "result/result_006_1.png", kCx - 34, kCy - 66);
-    m_levelUpCaptions[1] = addHiddenSprite(*this, "result/no9_003.png", kCx + 51, kCy - 67);
+    m_levelUpCaptions[0] = ui::addHiddenSprite(*this, "result/result_006_1.png", kCx - 34, kCy - 66);
+    m_levelUpCaptions[1] = ui::addHiddenSprite(*this, "result/no9_003.png", kCx + 51, kCy - 67);
     m_percentDigits.emplace(*this, "result/no9_000.png", 25, 42, 3);
-    m_percentSign = addHiddenSprite(*this, "result/no9_002.png");
-    m_successTitle = addHiddenSprite(*this, "result/result_success.png", kCx, kCy + 230);
-    m_failTitle = addHiddenSprite(*this, "result/result_fail.png", kCx, kCy + 230);
+    m_percentSign = ui::addHiddenSprite(*this, "result/no9_002.png");
+    m_successTitle = ui::addHiddenSprite(*this, "result/result_success.png", kCx, kCy + 230);
+    m_failTitle = ui::addHiddenSprite(*this, "result/result_fail.png", kCx, kCy + 230);
 
-    auto menu = engine::Menu::create();
-    auto button = [&menu](const char* normal, const char* pressed, float x, float y,
-                          engine::MenuItemImage::Callback callback) {
-        engine::MenuItemImage* item =
-            menu->addItem(engine::MenuItemImage::create(normal, pressed, std::move(callback)));
-        item->setPosition(x, y);
-        item->setVisible(false);
-        item->setEnabled(false);
-        return item;
-    };
-    m_restart = button("result/newresult/new_result_003.png", "result/newresult/new_result_004.png",
-                       kCx + 100, kCy - 178, [this](engine::MenuItemImage*) { scb_RestartBtn(); });
-    m_next = button("result/newresult/new_result_005.png", "result/newresult/new_result_006.png", kCx - 106,
-                    kCy - 178, [this](engine::MenuItemImage*) { scb_ResultBtn(); });
-    m_ok = button("result/newresult/new_result_010.png", "result/newresult/new_result_011.png", kCx,
-                  kCy - 178, [this](engine::MenuItemImage*) { scb_ResultBtn(); });
-    addChild(std::move(menu));
+    engine::Menu* menu = ui::addMenu(*this);
+    m_restart = ui::addImageButton(*menu, "result/newresult/new_result_003.png",
+                                   "result/newresult/new_result_004.png", kCx + 100, kCy - 178,
+                                   [this] { scb_RestartBtn(); });
+    m_next = ui::addImageButton(*menu, "result/newresult/new_result_005.png",
+                                "result/newresult/new_result_006.png", kCx - 106, kCy - 178,
+                                [this] { scb_ResultBtn(); });
+    m_ok = ui::addImageButton(*menu, "result/newresult/new_result_010.png",
+                              "result/newresult/new_result_011.png", kCx, kCy - 178,
+                              [this] { scb_ResultBtn(); });
+    for (engine::MenuItemImage* button : {m_restart, m_next, m_ok}) ui::showButton(*button, false);
 
     schedule("resultTimer", 0.1f, [this](float dt) { resultTimer(dt); });
 }
@@ -103,12 +92,8 @@ void zumpelResultLayer::requestNoHeart() { host::send(host::kDoNoHeartResult); }
 void zumpelResultLayer::soundEffPlay(int effect) { ::soundEffPlay(effect); }
 
 void zumpelResultLayer::showButtons(bool restartAndNext, bool ok) {
-    for (engine::MenuItemImage* item : {m_restart, m_next}) {
-        item->setVisible(restartAndNext);
-        item->setEnabled(restartAndNext);
-    }
-    m_ok->setVisible(ok);
-    m_ok->setEnabled(ok);
+    for (engine::MenuItemImage* item : {m_restart, m_next}) ui::showButton(*item, restartAndNext);
+    ui::showButton(*m_ok, ok);
 }
 
 void zumpelResultLayer::drawResultMain(bool shown) {

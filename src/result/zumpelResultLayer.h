@@ -11,11 +11,12 @@
 #include "engine/sprite.h"
 #include "result/rules/result_layout.h"
 #include "result/rules/result_rules.h"
+#include "ui/create_layer.h"
 #include "ui/digit_row.h"
 
 class zumpelResultLayer : public engine::Layer, private ResultEvents {
 public:
-    static std::unique_ptr<zumpelResultLayer> create();
+    static std::unique_ptr<zumpelResultLayer> create() { return createLayer(&zumpelResultLayer::init); }
     zumpelResultLayer();
     ~zumpelResultLayer() override;
 

@@ -1,32 +1,21 @@
 #include "screens/zumpelLogoLayer.h"
 
+#include "engine/layer.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/wall_clock.h"
-
-std::unique_ptr<zumpelLogoLayer> zumpelLogoLayer::create() {
-    auto layer = std::make_unique<zumpelLogoLayer>();
-    layer->init();
-    return layer;
-}
+#include "ui/add_nodes.h"
 
 zumpelLogoLayer::zumpelLogoLayer() : ScreenLayer("zumpelLogoLayer") {}
 
 void zumpelLogoLayer::init() {
     setTouchEnabled(false);
-    auto background = engine::LayerColor::create({255, 255, 255, 255}, 480, 800);
-    background->setAnchorPoint({0, 0});
-    background->setPosition(0, 0);
-    addChild(std::move(background));
+    // A colour layer is the canvas's size, its corner at the origin.
+    addChild(engine::LayerColor::create({255, 255, 255, 255}));
 
-    m_partnerLogo = addChild(engine::Sprite::create("logo/brenvik_logo.png"));
-    m_partnerLogo->setPosition(240, 394);
-    m_makerLogo = addChild(engine::Sprite::create("logo/orvo_logo.png"));
-    m_makerLogo->setPosition(240, 220);
-    m_makerLogo->setVisible(false);
-    m_gameLogo = addChild(engine::Sprite::create("logo/logo.png"));
-    m_gameLogo->setPosition(240, 550);
-    m_gameLogo->setVisible(false);
+    m_partnerLogo = ui::addSprite(*this, "logo/brenvik_logo.png", 240, 394);
+    m_makerLogo = ui::addHiddenSprite(*this, "logo/orvo_logo.png", 240, 220);
+    m_gameLogo = ui::addHiddenSprite(*this, "logo/logo.png", 240, 550);
 
     schedule("logoTimer", 0.1f, [this](float dt) { logoTimer(dt); });
 }

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "engine/sprite.h"
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 
 class zumpelLogoLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelLogoLayer> create();
+    static std::unique_ptr<zumpelLogoLayer> create() { return createLayer(&zumpelLogoLayer::init); }
     zumpelLogoLayer();
 
     void logoTimer(float dt);

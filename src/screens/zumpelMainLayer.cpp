@@ -1,7 +1,6 @@
 #include "screens/zumpelMainLayer.h"
 
 #include "engine/director.h"
-#include "engine/file_utils.h"
 #include "host/request.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "screens/screen_table.h"
@@ -9,21 +8,15 @@
 #include "sound/sound.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "ui/add_nodes.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
-constexpr float kDesignWidth = 480;
-constexpr float kDesignHeight = 800;
 // Back-time ticks within which a second back-key press exits.
 constexpr int kExitWindow = 2;
 
 }  // namespace
-
-std::unique_ptr<zumpelMainLayer> zumpelMainLayer::create() {
-    auto layer = std::make_unique<zumpelMainLayer>();
-    layer->init();
-    return layer;
-}
 
 zumpelMainLayer::zumpelMainLayer() : ScreenLayer("zumpelMainLayer") {}
 
@@ -34,18 +27,13 @@ zumpelMainLayer::~zumpelMainLayer() {
 
 void zumpelMainLayer::init() {
     setTouchEnabled(true);
-    setContentSize(engine::Director::shared().designSize());
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
 
     m_nGameFlag = kScreenLogo;
     loadLayer(kScreenLogo);
 
-    m_title = addChild(engine::Sprite::create("main/newmain/title.png"));
-    m_title->setPosition(240, 400);
-    m_title->setVisible(false);
-    m_titleLabel = addChild(engine::Label::create(m_catalogue.text("title", "text_0"), "", 30));
-    m_titleLabel->setColor(engine::kBlack);
-    m_titleLabel->setPosition(240, 60);
+    m_title = ui::addHiddenSprite(*this, "main/newmain/title.png", 240, 400);
+    m_titleLabel =
+        ui::addLabel(*this, ui::screenTexts().text("title", "text_0"), 30, 240, 60, engine::kBlack);
     m_titleLabel->setVisible(false);
 
     setVisibleLayer(kScreenLogo, true);
@@ -64,7 +52,6 @@ ScreenLayer* zumpelMainLayer::screenLayer(int id) const {
 void zumpelMainLayer::loadLayer(int id) {
     std::unique_ptr<ScreenLayer> layer = createScreenLayer(id);
     if (!layer) return;
-    layer->setContentSize({kDesignWidth, kDesignHeight});
     // A screen entered again gets a fresh layer; an old one is never kept.
     if (ScreenLayer* old = screenLayer(id)) removeChild(old);
     m_screens[id] = addChild(std::move(layer));

@@ -10,12 +10,12 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
-#include "state/catalogue.h"
 
 class zumpelMainLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelMainLayer> create();
+    static std::unique_ptr<zumpelMainLayer> create() { return createLayer(&zumpelMainLayer::init); }
     zumpelMainLayer();
     ~zumpelMainLayer() override;
 
@@ -39,7 +39,6 @@ private:
     // Hides the screen left, then enters the target; clears both requests.
     void applySwitch(const struct ScreenSwitch* change);
 
-    TextCatalogue m_catalogue;
     std::map<int, ScreenLayer*> m_screens;
     engine::Sprite* m_title = nullptr;
     engine::Label* m_titleLabel = nullptr;

@@ -10,14 +10,14 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "ui/digit_row.h"
-#include "ui/screen_layer.h"
-#include "ui/sprite_buttons.h"
-#include "screens/zumpelBottomLayer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "trophy/rules/trophy_rules.h"
 #include "trophy/rules/trophy_screen_layout.h"
 #include "trophy/rules/trophy_screen_rules.h"
+#include "ui/digit_row.h"
+#include "ui/screen_layer.h"
+#include "ui/sprite_buttons.h"
+#include "ui/zumpelBottomLayer.h"
+#include "ui/zumpelNewBgLayer.h"
 
 class zumpelTrophyLayer : public ScreenLayer {
 public:

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "ui/screen_layer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "shop/item_shop_view.h"
 #include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"
+#include "ui/screen_layer.h"
+#include "ui/zumpelNewBgLayer.h"
 
 class zumpelTutoItem : public ScreenLayer {
 public:

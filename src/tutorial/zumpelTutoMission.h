@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "mission/mission_view.h"
-#include "ui/screen_layer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"
+#include "ui/screen_layer.h"
+#include "ui/zumpelNewBgLayer.h"
 
 class zumpelTutoMission : public ScreenLayer {
 public:

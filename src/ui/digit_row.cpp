@@ -1,7 +1,5 @@
 #include "ui/digit_row.h"
 
-#include <memory>
-
 DigitRow::DigitRow(engine::Node& parent, const std::string& strip, float frameWidth, float frameHeight,
                    int count)
     : m_frameWidth(frameWidth), m_frameHeight(frameHeight) {
@@ -32,11 +30,4 @@ void DigitRow::show(const std::vector<DigitPlacement>& placements, float scale, 
 
 void DigitRow::hide() {
     for (engine::Sprite* digit : m_sprites) digit->setVisible(false);
-}
-
-engine::Sprite* addHiddenSprite(engine::Node& parent, const std::string& image, float x, float y) {
-    engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setVisible(false);
-    return sprite;
 }

@@ -26,6 +26,3 @@ private:
     float m_frameWidth;
     float m_frameHeight;
 };
-
-// A hidden sprite of a picture at a point, added to parent.
-engine::Sprite* addHiddenSprite(engine::Node& parent, const std::string& image, float x = 0, float y = 0);

@@ -2,22 +2,13 @@
 
 #include <utility>
 
-namespace {
-
-constexpr engine::Size kBarSize{480, 800};
-
-}  // namespace
-
 zumpelBottomLayer* addMenuBar(engine::Node& screen) {
     // The bar turns its own touches on.
-    zumpelBottomLayer* bar = screen.addChild(zumpelBottomLayer::create());
-    bar->setContentSize(kBarSize);
-    return bar;
+    return screen.addChild(zumpelBottomLayer::create());
 }
 
 zumpelNewBgLayer* addStatusBar(engine::Node& screen) {
     zumpelNewBgLayer* bar = screen.addChild(zumpelNewBgLayer::create());
-    bar->setContentSize(kBarSize);
     bar->setTouchEnabled(true);
     return bar;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The bars of the menu-type screens: the menu bar and the status bar, each a
-// 480 x 800 child of the screen that takes touches, and on the screens with
+// canvas-sized child of the screen that takes touches, and on the screens with
 // a trophy popup of their own the popup that holds them.
 
 #include <functional>
 
 #include "engine/node.h"
-#include "screens/zumpelBottomLayer.h"
-#include "screens/zumpelNewBgLayer.h"
 #include "trophy/trophy_popup_host.h"
+#include "ui/zumpelBottomLayer.h"
+#include "ui/zumpelNewBgLayer.h"
 
 // Each adds the bar as the screen's next child.
 zumpelBottomLayer* addMenuBar(engine::Node& screen);

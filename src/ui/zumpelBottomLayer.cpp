@@ -1,10 +1,10 @@
-#include "screens/zumpelBottomLayer.h"
+#include "ui/zumpelBottomLayer.h"
 
-#include "engine/director.h"
 #include "host/request.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -21,17 +21,10 @@ float rowOffset(int screen) {
 
 }  // namespace
 
-std::unique_ptr<zumpelBottomLayer> zumpelBottomLayer::create() {
-    auto layer = std::make_unique<zumpelBottomLayer>();
-    layer->init();
-    return layer;
-}
-
 zumpelBottomLayer::zumpelBottomLayer() : ScreenLayer("zumpelBottomLayer") {}
 
 void zumpelBottomLayer::init() {
     setTouchEnabled(true);
-    setContentSize(engine::Director::shared().designSize());
     const float y = 84 + rowOffset(m_nGameFlag);
 
     struct Button {
@@ -52,14 +45,11 @@ void zumpelBottomLayer::init() {
         {"main/newmain/menu_china_05.png", "main/newmain/menu_china_06.png", 439,
          &zumpelBottomLayer::menuBtn_4},
     };
-    m_menu = addChild(engine::Menu::create());
-    m_menu->setPosition(0, 0);
+    m_menu = ui::addMenu(*this);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const Button& b = buttons[i];
-        auto handler = b.handler;
-        m_buttons[i] = m_menu->addItem(engine::MenuItemImage::create(
-            b.normal, b.pressed, [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
-        m_buttons[i]->setPosition(b.x, y);
+        m_buttons[i] =
+            ui::addImageButton(*m_menu, b.normal, b.pressed, b.x, y, [this, h = b.handler] { (this->*h)(); });
     }
     schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
 }

@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "engine/menu.h"
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 
 class zumpelBottomLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelBottomLayer> create();
+    static std::unique_ptr<zumpelBottomLayer> create() { return createLayer(&zumpelBottomLayer::init); }
     zumpelBottomLayer();
 
     virtual void menuBtn_0();

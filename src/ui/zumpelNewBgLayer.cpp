@@ -1,15 +1,16 @@
-#include "screens/zumpelNewBgLayer.h"
+#include "ui/zumpelNewBgLayer.h"
 
-#include "engine/file_utils.h"
-#include "host/request.h"
-#include "ui/rules/digits.h"
 #include "hearts/rules/heart_rules.h"
+#include "host/request.h"
 #include "screens/rules/level_rules.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
 #include "state/wall_clock.h"
+#include "ui/add_nodes.h"
+#include "ui/rules/digits.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -22,53 +23,33 @@ constexpr int kCoinDigitCount = 8;
 
 }  // namespace
 
-std::unique_ptr<zumpelNewBgLayer> zumpelNewBgLayer::create() {
-    auto layer = std::make_unique<zumpelNewBgLayer>();
-    layer->init();
-    return layer;
-}
-
 zumpelNewBgLayer::zumpelNewBgLayer() : ScreenLayer("zumpelNewBgLayer") {}
-
-engine::Sprite* zumpelNewBgLayer::addSprite(const char* image, float x, float y, bool shown) {
-    engine::Sprite* sprite = addChild(engine::Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setVisible(shown);
-    return sprite;
-}
 
 engine::MenuItemImage* zumpelNewBgLayer::addButton(const char* normal, const char* pressed, float x, float y,
                                                    void (zumpelNewBgLayer::*handler)()) {
     // One menu per button keeps each button at its place in the drawing order.
-    engine::Menu* menu = addChild(engine::Menu::create());
-    menu->setPosition(0, 0);
+    engine::Menu* menu = ui::addMenu(*this);
     m_menus.push_back(menu);
-    engine::MenuItemImage* item = menu->addItem(engine::MenuItemImage::create(
-        normal, pressed, [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
-    item->setPosition(x, y);
-    return item;
+    return ui::addImageButton(*menu, normal, pressed, x, y, [this, handler] { (this->*handler)(); });
 }
 
 void zumpelNewBgLayer::init() {
     m_screen = m_nGameFlag;
     m_layout = statusBarLayout(m_screen);
     m_runsTrophyPopup = m_screen == kScreenTrophies;
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
 
     const StatusBarLayout& l = m_layout;
     const float cx = static_cast<float>(l.coinsDx);
     const float cy = static_cast<float>(l.coinsDy);
     const float hy = static_cast<float>(l.heartsDy);
 
-    addSprite("main/newmain/new_menu_086_2.png", 104, 672, l.showLevel);
+    ui::addSprite(*this, "main/newmain/new_menu_086_2.png", 104, 672)->setVisible(l.showLevel);
     m_levelDigits.emplace(*this, kDigitStrip, kDigitWidth, kDigitHeight, kLevelDigitCount);
     m_nNameTitle = processNameTitleCheck();
-    engine::Label* title =
-        addChild(engine::Label::create(m_catalogue.text("nametitle", m_szNameTitle[m_nNameTitle]), "", 18));
-    title->setPosition(111, 672);
-    title->setVisible(l.showLevel);
+    ui::addLabel(*this, ui::screenTexts().text("nametitle", m_szNameTitle[m_nNameTitle]), 18, 111, 672)
+        ->setVisible(l.showLevel);
 
-    addSprite("main/newmain/new_menu_090.png", 353 + cx, 672 + cy, l.showCoins);
+    ui::addSprite(*this, "main/newmain/new_menu_090.png", 353 + cx, 672 + cy)->setVisible(l.showCoins);
     m_coinDigits.emplace(*this, kDigitStrip, kDigitWidth, kDigitHeight, kCoinDigitCount);
 
     m_shopButton = addButton("main/newmain/new_menu_088.png", "main/newmain/new_menu_089.png", 425 + cx,
@@ -79,23 +60,19 @@ void zumpelNewBgLayer::init() {
                              l.backX, l.backY, &zumpelNewBgLayer::scb_ExitBtn);
     m_backButton->setVisible(l.showBackButton);
 
-    addSprite("main/newmain/new_menu_079.png", 240, 618 + hy, true);
+    ui::addSprite(*this, "main/newmain/new_menu_079.png", 240, 618 + hy);
     for (std::size_t i = 0; i < m_heartIcons.size(); ++i) {
-        m_heartIcons[i] =
-            addSprite("main/newmain/new_menu_081.png", 84 + 59 * static_cast<float>(i), 620 + hy, false);
+        m_heartIcons[i] = ui::addHiddenSprite(*this, "main/newmain/new_menu_081.png",
+                                              84 + 59 * static_cast<float>(i), 620 + hy);
     }
-    m_fullMarker = addSprite("main/newmain/new_menu_080.png", 382, 619 + hy, false);
-    m_extraHearts = addChild(engine::Label::create("", "", 15));
-    m_extraHearts->setColor(kHeartTextColor);
-    m_extraHearts->setPosition(374, 618 + hy);
+    m_fullMarker = ui::addHiddenSprite(*this, "main/newmain/new_menu_080.png", 382, 619 + hy);
+    m_extraHearts = ui::addLabel(*this, "", 15, 374, 618 + hy, kHeartTextColor);
     m_extraHearts->setVisible(false);
-    m_countdown = addChild(engine::Label::create("", "", 18));
-    m_countdown->setColor(kHeartTextColor);
-    m_countdown->setPosition(374, 618 + hy);
+    m_countdown = ui::addLabel(*this, "", 18, 374, 618 + hy, kHeartTextColor);
     m_countdown->setVisible(false);
     m_heartButton = addButton("main/newmain/new_menu_088.png", "main/newmain/new_menu_089.png", 416, 619 + hy,
                               &zumpelNewBgLayer::scb_HeartBtn);
-    addSprite("main/newmain/plus_pur.png", 446, 639 + hy, true);
+    ui::addSprite(*this, "main/newmain/plus_pur.png", 446, 639 + hy);
 
     if (!l.heartButtonEnabled) enabelHeartBtn(false);
     processLevelCheck();

@@ -18,15 +18,15 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "ui/digit_row.h"
-#include "ui/screen_layer.h"
-#include "ui/rules/status_bar_layout.h"
-#include "state/catalogue.h"
 #include "trophy/trophy_popup_host.h"
+#include "ui/create_layer.h"
+#include "ui/digit_row.h"
+#include "ui/rules/status_bar_layout.h"
+#include "ui/screen_layer.h"
 
 class zumpelNewBgLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelNewBgLayer> create();
+    static std::unique_ptr<zumpelNewBgLayer> create() { return createLayer(&zumpelNewBgLayer::init); }
     zumpelNewBgLayer();
 
     virtual void scb_ExitBtn();
@@ -50,7 +50,6 @@ public:
 
 private:
     void init();
-    engine::Sprite* addSprite(const char* image, float x, float y, bool shown);
     engine::MenuItemImage* addButton(const char* normal, const char* pressed, float x, float y,
                                      void (zumpelNewBgLayer::*handler)());
     void showCountdown(int secondsLeft);
@@ -58,7 +57,6 @@ private:
 
     int m_screen = 0;
     StatusBarLayout m_layout;
-    TextCatalogue m_catalogue;
 
     std::optional<DigitRow> m_levelDigits;
     std::optional<DigitRow> m_coinDigits;
