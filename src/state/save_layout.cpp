@@ -57,64 +57,61 @@ constexpr WordRun kTrophyNewRuns[] = {
     {80, m_saveTrophyNewTime, kTrophyCount},
 };
 
-void refreshProgressMirrors() {
-    m_saveLevel = m_nLevel;
-    m_saveMoney = m_nMoney;
-    m_saveBestScore = m_nBestScore;
-    m_saveLevelCnt = m_nLevelCnt;
-    m_saveShopUp = m_nGameShop;
-    m_saveItem01Num = m_Item01Num;
-    m_saveItem02Num = m_Item02Num;
-    for (int i = 0; i < kMissionSlots; ++i) m_saveMissionSuccess[i] = m_nMissionSuccess[i] == 1;
+constexpr MirrorPair mirror(int* saved, int* number, std::size_t count = 1) {
+    return {saved, number, nullptr, count};
+}
+constexpr MirrorPair mirror(int* saved, bool* flag, std::size_t count) {
+    return {saved, nullptr, flag, count};
 }
 
-void deriveProgress() {
-    m_nLevel = m_saveLevel;
-    m_nMoney = m_saveMoney;
-    m_nBestScore = m_saveBestScore;
-    m_nLevelCnt = m_saveLevelCnt;
-    m_nGameShop = m_saveShopUp;
-    m_Item01Num = m_saveItem01Num;
-    m_Item02Num = m_saveItem02Num;
-    for (int i = 0; i < kMissionSlots; ++i) m_nMissionSuccess[i] = m_saveMissionSuccess[i] != 0;
-}
+constexpr MirrorPair kProgressMirrors[] = {
+    mirror(&m_saveLevel, &m_nLevel),         mirror(&m_saveMoney, &m_nMoney),
+    mirror(&m_saveBestScore, &m_nBestScore), mirror(&m_saveLevelCnt, &m_nLevelCnt),
+    mirror(&m_saveShopUp, &m_nGameShop),     mirror(&m_saveItem01Num, &m_Item01Num),
+    mirror(&m_saveItem02Num, &m_Item02Num),  mirror(m_saveMissionSuccess, m_nMissionSuccess, kMissionSlots),
+};
 
-void refreshTrophyMirrors() {
-    for (int i = 0; i < kTrophyCount; ++i) {
-        m_saveTrophy[i] = m_bTrophyClear[i] == 1;
-        m_saveTrophyCondition[i] = m_nTrophyCondition[i];
+constexpr MirrorPair kTrophyMirrors[] = {
+    mirror(m_saveTrophy, m_bTrophyClear, kTrophyCount),
+    mirror(m_saveTrophyCondition, m_nTrophyCondition, kTrophyCount),
+};
+
+constexpr MirrorPair kTrophyNewMirrors[] = {
+    mirror(m_saveTrophyNew, m_bTrophyNew, kTrophyCount),
+};
+
+void deriveWorkingValues(const SaveFileLayout& layout) {
+    for (const MirrorPair& pair : layout.mirrors) {
+        for (std::size_t i = 0; i < pair.count; ++i) {
+            if (pair.number) {
+                pair.number[i] = pair.saved[i];
+            } else {
+                pair.flag[i] = pair.saved[i] != 0;
+            }
+        }
     }
-}
-
-void deriveTrophies() {
-    for (int i = 0; i < kTrophyCount; ++i) {
-        m_bTrophyClear[i] = m_saveTrophy[i] != 0;
-        m_nTrophyCondition[i] = m_saveTrophyCondition[i];
-    }
-}
-
-void refreshTrophyNewMirrors() {
-    for (int i = 0; i < kTrophyCount; ++i) m_saveTrophyNew[i] = m_bTrophyNew[i] == 1;
-}
-
-void deriveTrophyNew() {
-    for (int i = 0; i < kTrophyCount; ++i) m_bTrophyNew[i] = m_saveTrophyNew[i] != 0;
 }
 
 }  // namespace
 
-const SaveFileLayout kHeartFile{"zumpelChinaJuce.dat", 40, &g_strJucename, kHeartRuns, nullptr, nullptr};
-const SaveFileLayout kTimeFile{"zumpelChinaTime.dat", 4, &g_strTimename, kTimeRuns, nullptr, nullptr};
-const SaveFileLayout kProgressFile{"zumpelChinaSave.dat",  188,           &g_strFileName, kProgressRuns,
-                                   refreshProgressMirrors, deriveProgress};
-const SaveFileLayout kTrophyFile{"zumpelChinaTrophy.dat", 160,           &g_strTrophyName, kTrophyRuns,
-                                 refreshTrophyMirrors,    deriveTrophies};
-const SaveFileLayout kTrophyNewFile{"zumpelChinaTrophyNew.dat", 160,
-                                    &g_strTrophyNewName,        kTrophyNewRuns,
-                                    refreshTrophyNewMirrors,    deriveTrophyNew};
+const SaveFileLayout kHeartFile{"zumpelChinaJuce.dat", 40, &g_strJucename, kHeartRuns, {}};
+const SaveFileLayout kTimeFile{"zumpelChinaTime.dat", 4, &g_strTimename, kTimeRuns, {}};
+const SaveFileLayout kProgressFile{"zumpelChinaSave.dat", 188, &g_strFileName, kProgressRuns,
+                                   kProgressMirrors};
+const SaveFileLayout kTrophyFile{"zumpelChinaTrophy.dat", 160, &g_strTrophyName, kTrophyRuns, kTrophyMirrors};
+const SaveFileLayout kTrophyNewFile{"zumpelChinaTrophyNew.dat", 160, &g_strTrophyNewName, kTrophyNewRuns,
+                                    kTrophyNewMirrors};
+
+void refreshMirrors(const SaveFileLayout& layout) {
+    for (const MirrorPair& pair : layout.mirrors) {
+        for (std::size_t i = 0; i < pair.count; ++i) {
+            pair.saved[i] = pair.number ? pair.number[i] : (pair.flag[i] ? 1 : 0);
+        }
+    }
+}
 
 std::string encodeSaveFile(const SaveFileLayout& layout) {
-    if (layout.refreshMirrors) layout.refreshMirrors();
+    refreshMirrors(layout);
     std::string bytes(layout.size, '\0');
     for (const WordRun& run : layout.runs) {
         for (std::size_t i = 0; i < run.count; ++i) putWord(bytes, run.offset + 4 * i, run.words[i]);
@@ -127,5 +124,5 @@ void decodeSaveFile(const SaveFileLayout& layout, std::string_view bytes) {
     for (const WordRun& run : layout.runs) {
         for (std::size_t i = 0; i < run.count; ++i) run.words[i] = getWord(bytes, run.offset + 4 * i);
     }
-    if (layout.deriveWorkingValues) layout.deriveWorkingValues();
+    deriveWorkingValues(layout);
 }

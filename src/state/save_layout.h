@@ -16,16 +16,24 @@ struct WordRun {
     std::size_t count;
 };
 
+// A persisted m_save mirror and the working value it mirrors, `count`
+// elements each. The working value is either ints (copied as they are) or
+// flags (stored as 0 or 1, read back as "not 0").
+struct MirrorPair {
+    int* saved;
+    int* number;
+    bool* flag;
+    std::size_t count;
+};
+
 struct SaveFileLayout {
     const char* fileName;
     std::size_t size;
     // Full path, composed by the first read of the file.
     std::string* path;
     std::span<const WordRun> runs;
-    // Copies the working values into the persisted mirrors before a write.
-    void (*refreshMirrors)();
-    // Derives the working values from the mirrors after a read.
-    void (*deriveWorkingValues)();
+    // Refreshed before a write, derived from after a read.
+    std::span<const MirrorPair> mirrors;
 };
 
 extern const SaveFileLayout kHeartFile;
@@ -33,6 +41,9 @@ extern const SaveFileLayout kTimeFile;
 extern const SaveFileLayout kProgressFile;
 extern const SaveFileLayout kTrophyFile;
 extern const SaveFileLayout kTrophyNewFile;
+
+// Copies the file's working values into their mirrors.
+void refreshMirrors(const SaveFileLayout& layout);
 
 // Refreshes the mirrors, then returns the file's bytes; every byte outside
 // the runs (the reserved words) is 0.
