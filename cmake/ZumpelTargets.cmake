@@ -39,7 +39,8 @@ function(zumpel_add_script_test name)
   endif()
   add_test(NAME ${name}
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${fixture})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  # Scripts check English texts, whatever the locale of the machine.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "LC_ALL=C.UTF-8")
 endfunction()
 
 # zumpel_add_script_tests(PREFIX prefix NAMES name ...)
@@ -71,6 +72,6 @@ function(zumpel_add_script_tests)
       add_test(NAME ${test}
                COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${dir})
     endif()
-    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${test} TIMEOUT 300)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${test} TIMEOUT 300 ENVIRONMENT "LC_ALL=C.UTF-8")
   endforeach()
 endfunction()

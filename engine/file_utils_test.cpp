@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/asset_path.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,6 +68,23 @@ TEST_F(Files, AssetsAreFoundUnderTheFirstRootThatHoldsThem) {
     EXPECT_EQ(files.fullPathForFilename("sound/none.ogg"), "");
     EXPECT_EQ(files.fullPathForFilename("game"), "");
     EXPECT_EQ(files.fullPathForFilename(""), "");
+}
+
+TEST_F(Files, AssetsInTheLanguageFolderStandInForTheirOwnPaths) {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string english = make("a/game/t_end.png", "en");
+    const std::string englishOnly = make("a/game/t_ready.png", "en");
+    const std::string chinese = make("b/lang/zh/game/t_end.png", "zh");
+    files.setAssetRoots({(m_dir / "a").string(), (m_dir / "b").string()});
+
+    engine::setAssetLanguageFolder("lang/zh/");
+    EXPECT_EQ(engine::assetFullPath("game/t_end.png"), chinese);  // even from a later root
+    EXPECT_EQ(engine::assetFullPath("game/t_ready.png"), englishOnly);
+    EXPECT_EQ(engine::assetFullPath(english), english);
+    EXPECT_EQ(engine::assetFullPath("game/none.png"), "game/none.png");
+
+    engine::setAssetLanguageFolder("");
+    EXPECT_EQ(engine::assetFullPath("game/t_end.png"), english);
 }
 
 TEST_F(Files, GetFileDataReadsTheWholeFile) {

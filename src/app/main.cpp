@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_runner.h"
+#include "app/language.h"
 #include "app/options.h"
 #include "app/window_runner.h"
 #include "engine/file_utils.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::cout << app::usage(engine::FileUtils::shared().writablePath());
         return 0;
     }
+    app::useLanguage(app::runLanguage(options.language));
     if (!options.headless) return app::runWindow(options);
 
     app::HeadlessOptions headless{options.dataDirectory, options.assetDirectory, options.clockStart};

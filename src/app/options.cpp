@@ -2,7 +2,20 @@
 
 #include <charconv>
 
+#include "state/catalogue.h"
+
 namespace app {
+
+namespace {
+
+// The shipped language codes, "en|zh".
+std::string languageChoices() {
+    std::string choices;
+    for (std::string_view code : kCatalogueLanguages) choices += (choices.empty() ? "" : "|") + std::string(code);
+    return choices;
+}
+
+}  // namespace
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
     Options options;
@@ -25,6 +38,9 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             if (!value(options.assetDirectory)) return {std::nullopt, "--assets needs a directory"};
         } else if (arg == "--record") {
             if (!value(options.recordPath)) return {std::nullopt, "--record needs a file"};
+        } else if (arg == "--lang") {
+            if (!value(options.language) || !isCatalogueLanguage(options.language))
+                return {std::nullopt, "--lang needs one of " + languageChoices()};
         } else if (arg == "--clock") {
             std::string text;
             if (!value(text)) return {std::nullopt, "--clock needs a number of seconds"};
@@ -56,6 +72,8 @@ std::string usage(const std::string& defaultDataDirectory) {
            "  --data-dir DIR     keep the save files in DIR\n"
            "                     (default: " + defaultDataDirectory + ")\n"
            "  --assets DIR       read the asset pack from DIR (default: assets/ beside the program)\n"
+           "  --lang " + languageChoices() + "       the language of texts and pictures (default: the locale's,\n"
+           "                     from LC_ALL, LC_MESSAGES or LANG; English when not shipped)\n"
            "  --record FILE      window mode: also write what you do as a script for --headless\n"
            "  --headless         run without a window, from a script, at 60 frames per second\n"
            "                     of virtual time\n"

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDirectory;  // empty = the per-user data directory (window mode)
     std::string assetDirectory; // empty = assets/ beside the executable
     std::string recordPath;     // window mode: write what the player did as a script
+    std::string language;       // --lang: a shipped language; empty = the locale's
     long long clockStart = kDefaultClockStart;
 };
 

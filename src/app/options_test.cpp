@@ -22,6 +22,8 @@ TEST(Options, HeadlessRunNeedsScriptAndDataDirectory) {
         {{"--clock", "99999999999"}, "--clock needs a whole number of seconds since 1970 (0..2147483647)"},
         {{"--data-dir"}, "--data-dir needs a directory"},
         {{"--fast"}, "unknown option '--fast' (see --help)"},
+        {{"--lang"}, "--lang needs one of en|zh"},
+        {{"--lang", "fr"}, "--lang needs one of en|zh"},
     };
     for (const auto& c : cases) {
         auto result = app::parseOptions(c.args);
@@ -35,12 +37,14 @@ TEST(Options, WindowModeDefaultsAndHelp) {
     ASSERT_TRUE(window.options);
     EXPECT_FALSE(window.options->headless);
     EXPECT_EQ(window.options->clockStart, app::kDefaultClockStart);
+    EXPECT_EQ(window.options->language, "");
+    EXPECT_EQ(app::parseOptions({"--lang", "zh"}).options->language, "zh");
 
     auto help = app::parseOptions({"--help"});
     ASSERT_TRUE(help.options);
     EXPECT_TRUE(help.options->help);
     const std::string text = app::usage("/home/u/.local/share/zumpel/");
-    for (const char* option : {"--data-dir", "--assets", "--record", "--headless", "--script", "--clock", "--help"})
+    for (const char* option : {"--data-dir", "--assets", "--record", "--headless", "--script", "--clock", "--lang", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
     EXPECT_NE(text.find("/home/u/.local/share/zumpel/"), std::string::npos);
 }

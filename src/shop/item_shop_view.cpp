@@ -93,13 +93,13 @@ ItemShopView::ItemShopView(engine::Node& parent, TextCatalogue::Section texts, H
 }
 
 void ItemShopView::drawItemIconText(int label) {
-    const std::optional<std::string> text = iconLabelText(label);
+    const std::optional<std::string> text = iconLabelText(label, m_texts.text("lv"));
     m_iconLabels[label]->setVisible(text.has_value());
     if (text) m_iconLabels[label]->setString(*text);
 }
 
 void ItemShopView::drawCursor(int item) {
-    const CursorView view = cursorView(item);
+    const CursorView view = cursorView(item, m_texts.text("max"));
     m_price->setString(view.price);
     place(*m_cursor, layout::cursorPosition(shopItem(item).slot));
     restorePurchaseButton(item);
@@ -123,7 +123,7 @@ void ItemShopView::disablePurchaseButtons() {
 }
 
 void ItemShopView::restorePurchaseButton(int item) {
-    const CursorView view = cursorView(item);
+    const CursorView view = cursorView(item, m_texts.text("max"));
     setShown(m_levelUpButton, view.levelUpButton);
     setShown(m_buyButton, view.buyButton);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "state/test_temp_dir.h"
@@ -94,6 +95,78 @@ TEST_F(Catalogue, AUtf16DocumentReadsAsUtf8) {
     }
     const TextCatalogue catalogue(fixture("utf16.xml", bytes));
     EXPECT_EQ(catalogue.text("title", "text_0"), "Café 見");
+}
+
+class LanguageCatalogue : public Catalogue {
+protected:
+    void TearDown() override { setCatalogueLanguage(kBaseLanguage); }
+
+    // An English base and a Chinese catalogue in its language folder.
+    std::string basePath() {
+        std::filesystem::create_directories(m_dir.path() + "lang/zh");
+        fixture("lang/zh/testString.xml",
+                "<title><text_0>点击开始</text_0></title><missionsub1><text_1></text_1></missionsub1>");
+        return fixture("testString.xml", kFixture);
+    }
+};
+
+TEST_F(LanguageCatalogue, TheRunsLanguageReadsOverEnglishAndAMissingKeyReadsInEnglish) {
+    setCatalogueLanguage("zh");
+    const TextCatalogue catalogue(basePath());
+    EXPECT_EQ(catalogue.text("title", "text_0"), "点击开始");
+    // Not in the Chinese catalogue: the section, then the key.
+    EXPECT_EQ(catalogue.text("nametitle", "n1"), "Küchenhilfe 見習い");
+    EXPECT_EQ(catalogue.section("missionsub1").text("text_0"), "Serve 10 customers");
+    // A key that is there but empty stays empty; one missing in both is empty.
+    EXPECT_EQ(catalogue.text("missionsub1", "text_1"), "");
+    EXPECT_EQ(catalogue.text("missionsub1", "text_9"), "");
+}
+
+TEST_F(LanguageCatalogue, EnglishReadsTheBaseOnly) {
+    setCatalogueLanguage("en");
+    EXPECT_EQ(TextCatalogue(basePath()).text("title", "text_0"), "Tap to start");
+}
+
+TEST_F(LanguageCatalogue, AMissingOrBrokenLanguageCatalogueLeavesEnglishAndNoBaseLeavesNothing) {
+    setCatalogueLanguage("zh");
+    const std::string base = basePath();
+    fixture("lang/zh/testString.xml", "<title><text_0>点击开始</title>");
+    TextCatalogue catalogue;
+    EXPECT_TRUE(catalogue.load(base));
+    EXPECT_EQ(catalogue.text("title", "text_0"), "Tap to start");
+
+    basePath();  // a sound Chinese catalogue, but no base
+    std::filesystem::remove(base);
+    EXPECT_FALSE(catalogue.load(base));
+    EXPECT_EQ(catalogue.text("title", "text_0"), "");
+}
+
+TEST(CatalogueLanguage, FollowsTheLocaleInPosixOrder) {
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, "zh_CN.UTF-8", "zh"},
+        {nullptr, nullptr, "zh", "zh"},
+        {"", "", "zh_TW@stroke", "zh"},
+        {"C", nullptr, "zh_CN.UTF-8", "en"},            // LC_ALL set wins
+        {nullptr, "zh_CN.UTF-8", "en_GB.UTF-8", "zh"},  // then LC_MESSAGES
+        {nullptr, nullptr, "fr_FR.UTF-8", "en"},        // not shipped
+        {nullptr, nullptr, "POSIX", "en"},
+        {nullptr, nullptr, "zhx_CN", "en"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(languageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+    setCatalogueLanguage("xx");
+    EXPECT_EQ(catalogueLanguage(), "en");
+    EXPECT_EQ(languageFolder("zh"), "lang/zh/");
+    EXPECT_EQ(languageFolder("en"), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/headless_runner.h"
 #include "play/board/rules/board_geometry.h"
+#include "state/catalogue.h"
 
 extern char** environ;
 
@@ -84,7 +85,9 @@ int nodeDumpLines(const std::vector<std::string>& script) {
 }
 
 std::string galleryDirectory() {
-    const std::string dir = ZUMPEL_BINARY_DIR "/gallery/";
+    const std::string language = catalogueLanguage();
+    const std::string dir =
+        ZUMPEL_BINARY_DIR "/gallery/" + (language == kBaseLanguage ? std::string() : language + "/");
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -23,7 +23,8 @@ struct GalleryRun {
     std::vector<Shot> shots;
 };
 
-// <build>/gallery/, created if missing.
+// <build>/gallery/ for English, <build>/gallery/LANG/ for the other
+// languages, created if missing.
 std::string galleryDirectory();
 
 // How many `dump nodes` (or `dump all`) lines a script has.

@@ -12,13 +12,24 @@
 #include <set>
 #include <tuple>
 
+#include "app/language.h"
+#include "engine/asset_path.h"
 #include "gallery_run.h"
 #include "gallery_walk.h"
 #include "shot_checks.h"
+#include "state/catalogue.h"
 #include "state/test_temp_dir.h"
 
 namespace gallery {
 namespace {
+
+// The language the locale names, as the driver takes it, with the pack's
+// folder for it.
+RunLanguage runLanguage() {
+    const std::string& code = catalogueLanguage();
+    return {code, code == kBaseLanguage ? "" : ZUMPEL_BINARY_DIR "/assets/" + languageFolder(code),
+            engine::assetFullPath};
+}
 
 // Runs a walk and checks that it ran through and that every shot is sound.
 void expectSoundShots(const GalleryWalk& walk) {
@@ -29,6 +40,8 @@ void expectSoundShots(const GalleryWalk& walk) {
     for (const Shot& shot : run.shots) {
         SCOPED_TRACE(shot.name);
         for (const std::string& problem : shotProblems(shot.path, shot.nodes)) ADD_FAILURE() << problem;
+        for (const std::string& problem : languageProblems(shot.nodes, runLanguage()))
+            ADD_FAILURE() << problem;
     }
 }
 
@@ -184,6 +197,45 @@ TEST(GalleryChecks, CatchABlankFrameAMissingPictureAndALabelOffTheCanvas) {
               "not a readable 480 x 800 PNG");
     EXPECT_EQ(shotProblems(blank, nullptr).back(), "no dump nodes to check the pictures and labels against");
 }
+
+TEST(GalleryChecks, CatchAWordOfAnotherLanguageAndAPictureFromOutsideTheLanguageFolder) {
+    TestTempDir dir;
+    std::filesystem::create_directories(dir.path() + "lang/zh/game");
+    std::ofstream(dir.path() + "lang/zh/game/t_end.png") << "png";
+    const nlohmann::json nodes = {{"labels",
+                                   {{{"text", "等级.1"}},
+                                    {{"text", "Lv.1"}},
+                                    {{"text", "x3"}},
+                                    {{"text", "12:05"}},
+                                    {{"text", "金币 COINS"}}}},
+                                  {"sprites", {{{"image", "game/t_end.png"}}, {{"image", "game/piece.png"}}}},
+                                  {"items", {{{"image", "game/t_end.png"}}}}};
+
+    const auto fromBase = [&](const std::string& image) { return dir.path() + image; };
+    const std::vector<std::string> zh = languageProblems(nodes, {"zh", dir.path() + "lang/zh/", fromBase});
+    ASSERT_EQ(zh.size(), 4u) << ::testing::PrintToString(zh);
+    EXPECT_NE(zh[0].find("\"Lv.1\""), std::string::npos);
+    EXPECT_NE(zh[1].find("\"金币 COINS\""), std::string::npos);
+    EXPECT_NE(zh[2].find("picture game/t_end.png loaded from " + dir.path() + "game/t_end.png"),
+              std::string::npos);
+    EXPECT_NE(zh[3].find("game/t_end.png"), std::string::npos);
+    const auto fromFolder = [&](const std::string& image) { return dir.path() + "lang/zh/" + image; };
+    EXPECT_EQ(languageProblems(nodes, {"zh", dir.path() + "lang/zh/", fromFolder}).size(), 2u);
+
+    const std::vector<std::string> en = languageProblems(nodes, {"en", "", fromBase});
+    ASSERT_EQ(en.size(), 2u) << ::testing::PrintToString(en);
+    EXPECT_NE(en[0].find("\"等级.1\" is not English"), std::string::npos);
+    EXPECT_NE(en[1].find("\"金币 COINS\""), std::string::npos);
+}
+
+// The run takes its language from the locale, as the driver does (the
+// test is registered once per language).
+class LocaleLanguage : public ::testing::Environment {
+public:
+    void SetUp() override { app::useLanguage(app::runLanguage("")); }
+};
+
+const auto* const kLocaleLanguage = ::testing::AddGlobalTestEnvironment(new LocaleLanguage);
 
 // An index page of every picture in the gallery, for a browser.
 class IndexPage : public ::testing::Environment {

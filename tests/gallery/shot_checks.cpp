@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <unordered_set>
+
+#include "tests/support/text_scripts.h"
 
 namespace gallery {
 
@@ -65,6 +68,32 @@ std::vector<std::string> shotProblems(const std::string& pngPath, const nlohmann
         if (text.empty()) continue;
         if (!insideCanvas(label["box"])) {
             problems.push_back("label \"" + text + "\" drawn outside the canvas: box " + label["box"].dump());
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> languageProblems(const nlohmann::json& nodes, const RunLanguage& language) {
+    std::vector<std::string> problems;
+    if (!nodes.is_object()) return problems;
+    const bool english = language.code == "en";
+    for (const auto& label : nodes.value("labels", nlohmann::json::array())) {
+        const std::string text = label["text"].get<std::string>();
+        if (english && text_scripts::hasCjk(text)) {
+            problems.push_back("label \"" + text + "\" is not English");
+        } else if (!english && !text_scripts::latinWords(text).empty()) {
+            problems.push_back("label \"" + text + "\" holds Latin words in a " + language.code + " run");
+        }
+    }
+    if (english) return problems;
+    for (const char* kind : {"sprites", "items"}) {
+        for (const auto& node : nodes.value(kind, nlohmann::json::array())) {
+            const std::string image = node.value("image", "");
+            if (image.empty() || !std::filesystem::is_regular_file(language.folder + image)) continue;
+            const std::string loaded = language.resolve(image);
+            if (loaded != language.folder + image)
+                problems.push_back("picture " + image + " loaded from " + loaded + ", not from the " +
+                                   language.code + " folder");
         }
     }
     return problems;

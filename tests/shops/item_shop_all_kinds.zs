@@ -9,14 +9,14 @@ wait 0.3
 tap 385 415
 wait 0.2
 dump nodes
-expect labels[x=193][y=500].text == "等级.10"
+expect labels[x=193][y=500].text == "Lv.10"
 expect labels[x=181][y=200].text == "3500"
 tap 345 211
 wait 0.2
 dump nodes
 expect m_savePimoLv == [1, 9, 3, 1, 1, 1, 1]
 expect m_nMoney == 0
-expect labels[x=289][y=385].text == "等级.2"
-expect labels[x=193][y=500].text == "等级.10"
-expect labels[x=289][y=500].text == "等级.4"
+expect labels[x=289][y=385].text == "Lv.2"
+expect labels[x=193][y=500].text == "Lv.10"
+expect labels[x=289][y=500].text == "Lv.4"
 expect labels[x=181][y=200].text == "3500"

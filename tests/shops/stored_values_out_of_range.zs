@@ -9,11 +9,11 @@ tap 240 484
 wait 0.3
 dump nodes
 expect screen == 4
-expect labels[x=289][y=385].text == "等级.10"
-expect labels[x=193][y=500].text == "等级.1"
-expect labels[x=97][y=500].text == "等级.10"
-expect labels[x=385][y=500].text == "等级.1"
-expect labels[x=193][y=385].text == "等级.10"
+expect labels[x=289][y=385].text == "Lv.10"
+expect labels[x=193][y=500].text == "Lv.1"
+expect labels[x=97][y=500].text == "Lv.10"
+expect labels[x=385][y=500].text == "Lv.1"
+expect labels[x=193][y=385].text == "Lv.10"
 # Locked: entries 1 (-1) and 4 (0), over slots 2 and 5; 5, 2 and 7 read open.
 expect sprites[x=289][y=530].image == "item/newitem/lock-icon.png"
 expect sprites[image=item/newitem/lock-icon.png][0].x == 289

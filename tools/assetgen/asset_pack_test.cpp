@@ -16,6 +16,7 @@
 
 #include "manifest.h"
 #include "source_scan.h"
+#include "tests/support/text_scripts.h"
 
 namespace assetgen {
 namespace {
@@ -81,8 +82,8 @@ bool pngSize(const fs::path& path, int& width, int& height) {
     return true;
 }
 
-TEST(AssetPack, EveryManifestEntryIsBuiltAtItsSize) {
-    std::vector<ManifestEntry> entries = loadManifest();
+TEST(AssetPack, EveryManifestEntryIsBuiltAtItsSizeInEveryLanguage) {
+    std::vector<ManifestEntry> entries = withLanguageVariants(loadManifest());
     ASSERT_FALSE(entries.empty());
     for (const ManifestEntry& e : entries) {
         fs::path file = kPack / e.path;
@@ -95,6 +96,28 @@ TEST(AssetPack, EveryManifestEntryIsBuiltAtItsSize) {
             EXPECT_EQ(h, e.height) << e.path;
         }
     }
+}
+
+// The parameters whose values a picture shows as words.
+const char* const kWordParams[] = {"text",    "sub",  "title", "message", "tab",
+                                   "caption", "word", "badge", "sign",    "tagline"};
+
+TEST(AssetPack, EveryWordOfAPictureHasItsChineseWordsAndNoLatinOnes) {
+    ASSERT_EQ(manifestLanguages(loadManifest()), std::vector<std::string>{"zh"});
+    int worded = 0;
+    for (const ManifestEntry& e : loadManifest()) {
+        for (const char* key : kWordParams) {
+            const std::string english = e.param(key);
+            if (text_scripts::latinWords(english).empty()) continue;
+            ++worded;
+            const std::string chinese = e.param(std::string(key) + "@zh");
+            EXPECT_FALSE(chinese.empty())
+                << e.path << ": " << key << "=\"" << english << "\" has no " << key << "@zh";
+            EXPECT_EQ(text_scripts::latinWords(chinese), std::vector<std::string>{})
+                << e.path << ": " << key << "@zh";
+        }
+    }
+    EXPECT_GT(worded, 80);
 }
 
 TEST(AssetPack, DigitStripsAreTenFramesOfTheirFrameSize) {

@@ -1,6 +1,7 @@
-// The text catalogue: every section and key the screens read holds a text,
-// parsed as the game parses it, and each text fits the place it is drawn at
-// its font size in the bundled font.
+// The text catalogues, one per language: every section and key the screens
+// read holds a text, parsed as the game parses it, each text fits the place
+// it is drawn at its font size in the bundled font, and each catalogue is
+// written in its own language only.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "manifest.h"
+#include "tests/support/text_scripts.h"
 
 namespace assetgen {
 namespace {
@@ -48,6 +50,7 @@ std::vector<Section> sections() {
         itemLines.push_back("t" + std::to_string(i) + "_1");
     }
     itemLines.push_back("tend");
+    itemLines.push_back("max");
     std::vector<Section> s = {
         {"title", {"text_0"}, 30, 460},
         // Between the level digits and the panel's end, centred at x 111.
@@ -56,6 +59,8 @@ std::vector<Section> sections() {
         // Item names end before the purchase button (centre 166, button from 280).
         {"new_item_shop", numbered("n", 0, 11), 18, 226},
         {"new_item_shop", itemLines, 18, 420},
+        // Before the level digits under a piece's icon.
+        {"new_item_shop", {"lv"}, 18, 52},
         {"shopcoin", numbered("coin", 0, 5), 18, 124},
         {"shopupgrade", numbered("upgrade", 0, 6), 18, 430},
         // Between the trophy picture and the percent figure; the explanation below both.
@@ -78,11 +83,22 @@ std::vector<Section> sections() {
     return s;
 }
 
-class Catalogue : public ::testing::Test {
+// The languages shipped: English, the base, and one folder for each other.
+const std::vector<std::string> kLanguages = {"en", "zh"};
+
+// The catalogue of a language below assets/: English at the top, every
+// other language in its folder.
+std::string cataloguePath(const std::string& language) {
+    return language == "en" ? "assets/testString.xml"
+                            : std::string("assets/") + kLanguageFolderRoot + language + "/testString.xml";
+}
+
+class Catalogue : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        auto text = readFile((fs::path(ZUMPEL_SOURCE_DIR) / "assets/testString.xml").string());
-        ASSERT_TRUE(text) << "cannot read assets/testString.xml";
+        const std::string path = cataloguePath(GetParam());
+        auto text = readFile((fs::path(ZUMPEL_SOURCE_DIR) / path).string());
+        ASSERT_TRUE(text) << "cannot read " << path;
         m_buffer = *text;
         // As the game loads it: from memory, default options, automatic encoding.
         pugi::xml_parse_result result =
@@ -93,7 +109,7 @@ protected:
     pugi::xml_document m_doc;
 };
 
-TEST_F(Catalogue, EverySectionAndKeyHoldsAText) {
+TEST_P(Catalogue, EverySectionAndKeyHoldsAText) {
     for (const Section& section : sections()) {
         pugi::xml_node node = m_doc.child(section.name.c_str());
         ASSERT_TRUE(node) << "missing section " << section.name;
@@ -103,7 +119,7 @@ TEST_F(Catalogue, EverySectionAndKeyHoldsAText) {
     }
 }
 
-TEST_F(Catalogue, SectionsAppearOnce) {
+TEST_P(Catalogue, SectionsAppearOnce) {
     // The first element of a name wins: a second one would be dead text.
     std::set<std::string> seen;
     for (pugi::xml_node node : m_doc.children()) {
@@ -117,7 +133,7 @@ TEST_F(Catalogue, SectionsAppearOnce) {
     }
 }
 
-TEST_F(Catalogue, EveryTextFitsWhereItIsDrawn) {
+TEST_P(Catalogue, EveryTextFitsWhereItIsDrawn) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     std::string fontPath = (fs::path(ZUMPEL_BINARY_DIR) / "assets/fonts/GodoB.ttf").string();
     for (const Section& section : sections()) {
@@ -134,6 +150,33 @@ TEST_F(Catalogue, EveryTextFitsWhereItIsDrawn) {
         TTF_CloseFont(font);
     }
     TTF_Quit();
+}
+
+TEST_P(Catalogue, IsWrittenInItsOwnLanguage) {
+    for (pugi::xml_node section : m_doc.children()) {
+        for (pugi::xml_node key : section.children()) {
+            const std::string text = key.text().get();
+            if (GetParam() == "en") {
+                EXPECT_FALSE(text_scripts::hasCjk(text))
+                    << section.name() << "/" << key.name() << " \"" << text << "\"";
+            } else {
+                EXPECT_EQ(text_scripts::latinWords(text), std::vector<std::string>{})
+                    << section.name() << "/" << key.name() << " \"" << text << "\"";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return info.param; });
+
+// Every language folder holds a catalogue the tests above read.
+TEST(Catalogues, EveryLanguageFolderIsTested) {
+    std::set<std::string> folders;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(ZUMPEL_SOURCE_DIR) / "assets" / kLanguageFolderRoot))
+        folders.insert(entry.path().filename().string());
+    EXPECT_EQ(folders, std::set<std::string>(kLanguages.begin() + 1, kLanguages.end()));
 }
 
 }  // namespace

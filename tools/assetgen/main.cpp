@@ -1,5 +1,6 @@
 // assetgen: draws the game's pictures, synthesises its sounds and copies its
-// font and text catalogue, as listed in the asset manifest.
+// font and text catalogues, as listed in the asset manifest; pictures with
+// words once per language.
 //
 //   assetgen --manifest assets/manifest --sources assets --font FONT --out build/assets
 //            [--only PATH]... [--threads N]
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<assetgen::ManifestEntry> entries;
-    for (const auto& e : manifest.entries) {
+    for (const auto& e : assetgen::withLanguageVariants(manifest.entries)) {
         if (only.empty() || only.count(e.path)) entries.push_back(e);
     }
     if (entries.size() < only.size()) return usage("an --only path is not in the manifest");

@@ -61,6 +61,22 @@ bool parseSize(const std::string& word, int& width, int& height) {
            parsePositive(std::string_view(word).substr(x + 1), height);
 }
 
+// "text@zh" -> {"text", "zh"}; no language for a plain key.
+std::pair<std::string, std::string> splitLanguage(const std::string& key) {
+    const auto at = key.find('@');
+    if (at == std::string::npos) return {key, ""};
+    return {key.substr(0, at), key.substr(at + 1)};
+}
+
+// A language code names a folder: two or three lower-case letters.
+bool isLanguageCode(const std::string& code) {
+    if (code.size() < 2 || code.size() > 3) return false;
+    for (char ch : code) {
+        if (ch < 'a' || ch > 'z') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string ManifestEntry::param(const std::string& key, const std::string& fallback) const {
@@ -123,7 +139,14 @@ ManifestParse parseManifest(std::string_view text) {
                 good = false;
                 break;
             }
-            entry.params[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+            const std::string key = words[i].substr(0, eq);
+            const auto [base, language] = splitLanguage(key);
+            if (key.find('@') != std::string::npos && (base.empty() || !isLanguageCode(language))) {
+                fail("bad language parameter " + key + " (key@code, code two or three letters a-z)");
+                good = false;
+                break;
+            }
+            entry.params[key] = words[i].substr(eq + 1);
         }
         if (!good) continue;
         if (!seen.insert(entry.path).second) {
@@ -133,6 +156,47 @@ ManifestParse parseManifest(std::string_view text) {
         result.entries.push_back(std::move(entry));
     }
     return result;
+}
+
+std::vector<std::string> manifestLanguages(const std::vector<ManifestEntry>& entries) {
+    std::set<std::string> languages;
+    for (const ManifestEntry& entry : entries) {
+        for (const auto& [key, value] : entry.params) {
+            const std::string language = splitLanguage(key).second;
+            if (!language.empty()) languages.insert(language);
+        }
+    }
+    return {languages.begin(), languages.end()};
+}
+
+std::vector<ManifestEntry> withLanguageVariants(const std::vector<ManifestEntry>& entries) {
+    std::vector<ManifestEntry> all;
+    std::vector<ManifestEntry> variants;
+    for (const std::string& language : manifestLanguages(entries)) {
+        for (const ManifestEntry& entry : entries) {
+            ManifestEntry variant = entry;
+            variant.path = kLanguageFolderRoot + language + "/" + entry.path;
+            variant.params.clear();
+            bool localised = false;
+            for (const auto& [key, value] : entry.params) {
+                const auto [base, keyLanguage] = splitLanguage(key);
+                if (keyLanguage.empty()) {
+                    variant.params.try_emplace(base, value);
+                } else if (keyLanguage == language) {
+                    variant.params[base] = value;
+                    localised = true;
+                }
+            }
+            if (localised) variants.push_back(std::move(variant));
+        }
+    }
+    for (ManifestEntry entry : entries) {
+        std::erase_if(entry.params,
+                      [](const auto& param) { return param.first.find('@') != std::string::npos; });
+        all.push_back(std::move(entry));
+    }
+    all.insert(all.end(), std::make_move_iterator(variants.begin()), std::make_move_iterator(variants.end()));
+    return all;
 }
 
 std::optional<std::string> readFile(const std::string& path) {

@@ -28,9 +28,22 @@ struct ManifestParse {
     std::vector<std::string> errors;  // "line N: message"
 };
 
+// A parameter "key@code=value" gives key's value in the language `code`: the
+// entry is drawn once with its own values and once more per language, with
+// that language's values, into the language folder (lang/<code>/<path>).
+inline constexpr const char* kLanguageFolderRoot = "lang/";
+
 // Parses the manifest text. Every malformed line, and every path listed twice,
 // is reported with its line number.
 ManifestParse parseManifest(std::string_view text);
+
+// The entries as the pack holds them: each entry with its base values (no
+// "@" parameters), and after all of them, for every language an entry names,
+// its variant in that language's folder.
+std::vector<ManifestEntry> withLanguageVariants(const std::vector<ManifestEntry>& entries);
+
+// The language codes that some entry has values for, sorted.
+std::vector<std::string> manifestLanguages(const std::vector<ManifestEntry>& entries);
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);

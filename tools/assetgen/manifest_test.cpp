@@ -36,6 +36,8 @@ TEST(Manifest, ReportsEachBadLineWithItsNumber) {
         {"game/a.png 64x64 piece kind", "without key=value"},
         {"game/a.png 64x64 piece text=\"open", "unterminated quote"},
         {"../escape.png 64x64 piece", "inside the pack"},
+        {"game/a.png 64x64 banner text@../x=A", "bad language parameter"},
+        {"game/a.png 64x64 banner @zh=A", "bad language parameter"},
     };
     for (const Case& c : cases) {
         ManifestParse parse = parseManifest(std::string("ok.png 1x1 piece\n") + c.line + "\n");
@@ -47,6 +49,35 @@ TEST(Manifest, ReportsEachBadLineWithItsNumber) {
     ManifestParse twice = parseManifest("a.png 1x1 piece\na.png 2x2 piece\n");
     ASSERT_EQ(twice.errors.size(), 1u);
     EXPECT_NE(twice.errors[0].find("listed twice"), std::string::npos);
+}
+
+TEST(Manifest, AnEntryWithLanguageValuesIsDrawnOncePerLanguageIntoItsFolder) {
+    ManifestParse parse = parseManifest(
+        "game/t_end.png 380x110 banner text=\"TIME UP!\" text@zh=时间到！ color=berry\n"
+        "game/piece.png 64x64 piece kind=3\n"
+        "testString.xml - copy src=testString.xml src@zh=lang/zh/testString.xml\n"
+        "game/p.png 80x40 panel title=PAUSED title@xx=ZZ message=\"Take a breather!\" "
+        "message@zh=歇一会儿！\n");
+    ASSERT_TRUE(parse.errors.empty()) << parse.errors.front();
+    EXPECT_EQ(manifestLanguages(parse.entries), (std::vector<std::string>{"xx", "zh"}));
+
+    const std::vector<ManifestEntry> all = withLanguageVariants(parse.entries);
+    std::vector<std::string> paths;
+    for (const ManifestEntry& e : all) paths.push_back(e.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"game/t_end.png", "game/piece.png", "testString.xml",
+                                               "game/p.png", "lang/xx/game/p.png", "lang/zh/game/t_end.png",
+                                               "lang/zh/testString.xml", "lang/zh/game/p.png"}));
+    // The base keeps its own values only; a variant takes its language's
+    // values and the base's for the rest.
+    EXPECT_EQ(all[0].params, (std::map<std::string, std::string>{{"text", "TIME UP!"}, {"color", "berry"}}));
+    EXPECT_EQ(all[4].params.at("title"), "ZZ");
+    EXPECT_EQ(all[4].params.at("message"), "Take a breather!");
+    EXPECT_EQ(all[5].params.at("text"), "时间到！");
+    EXPECT_EQ(all[5].params.at("color"), "berry");
+    EXPECT_EQ(all[6].params.at("src"), "lang/zh/testString.xml");
+    EXPECT_EQ(all[7].params.at("title"), "PAUSED");
+    EXPECT_EQ(all[7].params.at("message"), "歇一会儿！");
+    EXPECT_EQ(all[7].line, 4);
 }
 
 }  // namespace

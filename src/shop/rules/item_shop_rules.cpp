@@ -118,13 +118,13 @@ std::optional<int> itemPrice(int item) {
     }
 }
 
-std::string priceText(int item) {
+std::string priceText(int item, std::string_view maxText) {
     const std::optional<int> price = itemPrice(item);
-    return price ? std::to_string(*price) : "MAX";
+    return price ? std::to_string(*price) : std::string(maxText);
 }
 
-std::optional<std::string> iconLabelText(int label) {
-    if (label < kPieceKindCount) return "等级." + std::to_string(shownPieceLevel(label) + 1);
+std::optional<std::string> iconLabelText(int label, std::string_view levelPrefix) {
+    if (label < kPieceKindCount) return std::string(levelPrefix) + std::to_string(shownPieceLevel(label) + 1);
     switch (label) {
         case kConsumable1Item:
             return std::to_string(m_Item01Num);
@@ -137,10 +137,10 @@ std::optional<std::string> iconLabelText(int label) {
     }
 }
 
-CursorView cursorView(int item) {
+CursorView cursorView(int item, std::string_view maxText) {
     const ShopItem& offer = shopItem(item);
     CursorView view;
-    view.price = priceText(item);
+    view.price = priceText(item, maxText);
     if (item >= kConsumable1Item) {
         view.buyButton = true;
     } else {

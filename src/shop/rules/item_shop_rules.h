@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr int kShopItemCount = 12;
 inline constexpr int kLockCount = 7;  // m_savePimoLock entries 0..6 are used
@@ -47,10 +48,13 @@ void checkSinario();
 // nullopt when the item reads "MAX": a kind at level 9, or item 7 with
 // every kind at 9. Items 8..10 have their fixed price.
 std::optional<int> itemPrice(int item);
-std::string priceText(int item);
+// The price, or maxText (the catalogue's "MAX") when there is none.
+std::string priceText(int item, std::string_view maxText);
 
-// Text of label k (see iconLabelSlot); nullopt = the label is hidden (7, 11).
-std::optional<std::string> iconLabelText(int label);
+// Text of label k (see iconLabelSlot): a kind's level after levelPrefix
+// (the catalogue's "Lv."), a count for the others; nullopt = the label is
+// hidden (7, 11).
+std::optional<std::string> iconLabelText(int label, std::string_view levelPrefix);
 
 // What the info panel shows for the cursor on an item.
 struct CursorView {
@@ -61,7 +65,7 @@ struct CursorView {
     std::string line0Key;  // "t" + item + "_0"
     std::string line1Key;  // "t" + item + "_1", "tend" for a kind at level 9
 };
-CursorView cursorView(int item);
+CursorView cursorView(int item, std::string_view maxText);
 
 enum class BuyResult {
     kNothing,          // locked, at MAX, or not an offer of that button

@@ -59,13 +59,13 @@ TEST_F(ItemShopRules, EveryGridSlotHoldsOneItemAndLockIGuardsSlotIPlusOne) {
 }
 
 TEST_F(ItemShopRules, AFreshShopShowsLevelOneAndPrice100OnTheFirstCursor) {
-    for (int kind = 0; kind < 7; ++kind) EXPECT_EQ(iconLabelText(kind), "等级.1");
-    EXPECT_EQ(iconLabelText(7), std::nullopt);
-    EXPECT_EQ(iconLabelText(11), std::nullopt);
-    EXPECT_EQ(iconLabelText(8), "2");
-    EXPECT_EQ(iconLabelText(10), "10");
+    for (int kind = 0; kind < 7; ++kind) EXPECT_EQ(iconLabelText(kind, "等级."), "等级.1");
+    EXPECT_EQ(iconLabelText(7, "等级."), std::nullopt);
+    EXPECT_EQ(iconLabelText(11, "等级."), std::nullopt);
+    EXPECT_EQ(iconLabelText(8, "等级."), "2");
+    EXPECT_EQ(iconLabelText(10, "等级."), "10");
 
-    const CursorView view = cursorView(kFirstCursorItem);
+    const CursorView view = cursorView(kFirstCursorItem, "MAX");
     EXPECT_EQ(view.price, "100");
     EXPECT_TRUE(view.levelUpButton);
     EXPECT_FALSE(view.buyButton);
@@ -74,12 +74,12 @@ TEST_F(ItemShopRules, AFreshShopShowsLevelOneAndPrice100OnTheFirstCursor) {
     EXPECT_EQ(view.line1Key, "t4_1");
 
     // Locked level-ups show no button at all; the other offers the buy button.
-    EXPECT_FALSE(cursorView(1).levelUpButton);
-    EXPECT_FALSE(cursorView(1).buyButton);
-    EXPECT_FALSE(cursorView(7).levelUpButton);
-    EXPECT_TRUE(cursorView(9).buyButton);
-    EXPECT_EQ(cursorView(9).price, "150");
-    EXPECT_EQ(cursorView(7).price, "600");
+    EXPECT_FALSE(cursorView(1, "MAX").levelUpButton);
+    EXPECT_FALSE(cursorView(1, "MAX").buyButton);
+    EXPECT_FALSE(cursorView(7, "MAX").levelUpButton);
+    EXPECT_TRUE(cursorView(9, "MAX").buyButton);
+    EXPECT_EQ(cursorView(9, "MAX").price, "150");
+    EXPECT_EQ(cursorView(7, "MAX").price, "600");
 }
 
 TEST_F(ItemShopRules, LocksOpenByCompletedChaptersAndAreSaved) {
@@ -126,8 +126,8 @@ TEST_F(ItemShopRules, ExactlyThePriceBuysALevelAndOneCoinLessDoesNot) {
     const auto words = fileWords(kProgressFile);
     EXPECT_EQ(words[kPimoLvWord + 3], 1);
     EXPECT_EQ(words[kMoneyWord], 0);
-    EXPECT_EQ(iconLabelText(3), "等级.2");
-    EXPECT_EQ(priceText(kFirstCursorItem), "115");
+    EXPECT_EQ(iconLabelText(3, "等级."), "等级.2");
+    EXPECT_EQ(priceText(kFirstCursorItem, "MAX"), "115");
 }
 
 TEST_F(ItemShopRules, ALockedOrMaxedLevelUpDoesNothing) {
@@ -144,7 +144,7 @@ TEST_F(ItemShopRules, ALockedOrMaxedLevelUpDoesNothing) {
 TEST_F(ItemShopRules, AllKindsLevelUpIsPricedByTheHighestLevel) {
     for (int entry = 0; entry < 7; ++entry) m_savePimoLock[entry] = 1;
     setLevels({0, 9, 2, 0, 0, 0, 0});
-    EXPECT_EQ(priceText(kAllKindsItem), "3500");
+    EXPECT_EQ(priceText(kAllKindsItem, "MAX"), "3500");
     m_nMoney = 3499;
     EXPECT_EQ(buyLevelUp(kAllKindsItem), BuyResult::kNotEnoughCoins);
     m_nMoney = 3500;
@@ -159,7 +159,7 @@ TEST_F(ItemShopRules, AllKindsLevelUpIsPricedByTheHighestLevel) {
 
     setLevels({9, 9, 9, 9, 9, 9, 9});
     m_nMoney = 10000;
-    EXPECT_EQ(priceText(kAllKindsItem), "MAX");
+    EXPECT_EQ(priceText(kAllKindsItem, "MAX"), "MAX");
     EXPECT_EQ(buyLevelUp(kAllKindsItem), BuyResult::kNothing);
     EXPECT_EQ(m_nMoney, 10000);
 }
@@ -167,12 +167,12 @@ TEST_F(ItemShopRules, AllKindsLevelUpIsPricedByTheHighestLevel) {
 TEST_F(ItemShopRules, AKindAtLevelNineReadsMaxAndTendWhateverTheOtherKinds) {
     m_savePimoLv[4] = 9;
     m_savePimoLv[3] = 2;
-    const CursorView view = cursorView(3);
+    const CursorView view = cursorView(3, "MAX");
     EXPECT_EQ(view.price, "MAX");
     EXPECT_EQ(view.line0Key, "t3_0");
     EXPECT_EQ(view.line1Key, "tend");
-    EXPECT_EQ(iconLabelText(4), "等级.10");
-    EXPECT_EQ(cursorView(kFirstCursorItem).line1Key, "t4_1");
+    EXPECT_EQ(iconLabelText(4, "等级."), "等级.10");
+    EXPECT_EQ(cursorView(kFirstCursorItem, "MAX").line1Key, "t4_1");
 }
 
 TEST_F(ItemShopRules, ConsumablesBuyThreeUpTo101AndAreRefusedAbove98) {
@@ -219,13 +219,13 @@ TEST_F(ItemShopRules, HeartsAreLeftToTheStatusBarAndStartNeedsAHeart) {
 TEST_F(ItemShopRules, OutOfRangeStoredValuesShowTheNearestValidValue) {
     for (int entry = 0; entry < 7; ++entry) m_savePimoLock[entry] = entry % 2 ? 5 : 1;
     setLevels({12, -3, 9, 1000000, INT_MIN, 10, INT_MAX});
-    EXPECT_EQ(iconLabelText(0), "等级.10");
-    EXPECT_EQ(iconLabelText(1), "等级.1");
-    EXPECT_EQ(iconLabelText(4), "等级.1");
-    EXPECT_EQ(priceText(0), "MAX");
-    EXPECT_EQ(priceText(1), "100");
-    EXPECT_EQ(cursorView(0).line1Key, "tend");
-    EXPECT_EQ(priceText(kAllKindsItem), "3500");
+    EXPECT_EQ(iconLabelText(0, "等级."), "等级.10");
+    EXPECT_EQ(iconLabelText(1, "等级."), "等级.1");
+    EXPECT_EQ(iconLabelText(4, "等级."), "等级.1");
+    EXPECT_EQ(priceText(0, "MAX"), "MAX");
+    EXPECT_EQ(priceText(1, "MAX"), "100");
+    EXPECT_EQ(cursorView(0, "MAX").line1Key, "tend");
+    EXPECT_EQ(priceText(kAllKindsItem, "MAX"), "3500");
     EXPECT_TRUE(isItemOpen(2));  // lock word 5
 
     m_nMoney = 100;

@@ -25,6 +25,17 @@ void trough(const Canvas& c, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
+// The status bar's dark pill with its cream rim, under every panel of the bar.
+void statusPanel(const Canvas& c) {
+    const double w = c.width(), h = c.height();
+    roundedRectPath(c.cr(), 1, 1, w - 2, h - 2, h / 2);
+    c.setColor(kDark);
+    cairo_fill_preserve(c.cr());
+    c.setColor(palette::kCream.withAlpha(0.8));
+    cairo_set_line_width(c.cr(), 2);
+    cairo_stroke(c.cr());
+}
+
 void woodBar(const Canvas& c, double y, double h) {
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, y, c.width(), h);
@@ -42,7 +53,7 @@ void woodBar(const Canvas& c, double y, double h) {
 }
 
 // The top bar of the game: the counter's awning edge, with the double
-// gauge's trough at design y 780 (the bar spans 724..800).
+// gauge's trough at design y 780 (the bar spans 724..800) and its caption=.
 void drawHudBar(const Canvas& c, const ManifestEntry& e) {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
@@ -65,7 +76,7 @@ void drawHudBar(const Canvas& c, const ManifestEntry& e) {
     t.size = 11;
     t.fill = palette::kSun;
     t.fillBottom = palette::kSun;
-    drawText(c, "COMBO GAUGE", t, (gx0 + gx1) / 2 - 20, gy + 21);
+    drawText(c, requireParam(e, "caption"), t, (gx0 + gx1) / 2 - 20, gy + 21);
 }
 
 // The bottom of the game: the clock gauge's trough (segments at design y 20).
@@ -134,25 +145,15 @@ void drawBalloon(const Canvas& c, const ManifestEntry&) {
 
 // Status bar: the coins panel (a coin at its left end, digits to its right).
 void drawCoinPanel(const Canvas& c, const ManifestEntry&) {
-    double w = c.width(), h = c.height();
-    roundedRectPath(c.cr(), 1, 1, w - 2, h - 2, h / 2);
-    c.setColor(kDark);
-    cairo_fill_preserve(c.cr());
-    c.setColor(palette::kCream.withAlpha(0.8));
-    cairo_set_line_width(c.cr(), 2);
-    cairo_stroke(c.cr());
+    const double h = c.height();
+    statusPanel(c);
     paintCoin(c, h / 2 + 2, h / 2, h * 0.36);
 }
 
-// Status bar: level panel, "LV" at its left before the level digits.
-void drawLevelPanel(const Canvas& c, const ManifestEntry&) {
-    double w = c.width(), h = c.height();
-    roundedRectPath(c.cr(), 1, 1, w - 2, h - 2, h / 2);
-    c.setColor(kDark);
-    cairo_fill_preserve(c.cr());
-    c.setColor(palette::kCream.withAlpha(0.8));
-    cairo_set_line_width(c.cr(), 2);
-    cairo_stroke(c.cr());
+// Status bar: level panel, its text= ("LV") at its left before the level digits.
+void drawLevelPanel(const Canvas& c, const ManifestEntry& e) {
+    const double h = c.height();
+    statusPanel(c);
     // The digits stand at design x 46..76 of a panel starting at 14.
     roundedRectPath(c.cr(), 24, 5, 44, h - 10, (h - 10) / 2);
     c.setColor(palette::kTangerine.withAlpha(0.9));
@@ -161,19 +162,15 @@ void drawLevelPanel(const Canvas& c, const ManifestEntry&) {
     t.size = 10;
     t.fill = palette::kSun;
     t.fillBottom = palette::kSun;
-    drawText(c, "LV", t, 13, h / 2);
+    t.maxWidth = 22;
+    drawText(c, requireParam(e, "text"), t, 13, h / 2);
 }
 
 // Status bar: the hearts row, with five empty heart slots under the icons.
 void drawHeartsPanel(const Canvas& c, const ManifestEntry& e) {
     cairo_t* cr = c.cr();
-    double w = c.width(), h = c.height();
-    roundedRectPath(cr, 1, 1, w - 2, h - 2, h / 2);
-    c.setColor(kDark);
-    cairo_fill_preserve(cr);
-    c.setColor(palette::kCream.withAlpha(0.8));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    const double h = c.height();
+    statusPanel(c);
     double x0 = e.number("slotX", 59), step = e.number("slotStep", 59), y = e.number("slotY", 26);
     for (int i = 0; i < 5; ++i) {
         heartPath(cr, x0 + step * i, y, 17);

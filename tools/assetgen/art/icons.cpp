@@ -267,6 +267,17 @@ void playTriangle(const Canvas& c, double cx, double cy, double s) {
     cairo_stroke(c.cr());
 }
 
+void pauseBars(const Canvas& c, double cx, double cy, double s) {
+    cairo_t* cr = c.cr();
+    for (int side = -1; side <= 1; side += 2)
+        roundedRectPath(cr, cx + side * s * 0.17 - s * 0.1, cy - s * 0.32, s * 0.2, s * 0.64, s * 0.06);
+    c.setColor(palette::kWhite);
+    cairo_fill_preserve(cr);
+    c.setColor(palette::kCocoa);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+}
+
 void cart(const Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
     cairo_move_to(cr, cx - s * 0.5, cy - s * 0.35);
@@ -314,6 +325,8 @@ bool paintNamedIcon(const Canvas& c, const std::string& name, double cx, double 
         backArrow(c, cx, cy, size);
     } else if (name == "play") {
         playTriangle(c, cx, cy, size);
+    } else if (name == "pause") {
+        pauseBars(c, cx, cy, size);
     } else if (name == "cart") {
         cart(c, cx, cy, size);
     } else if (name == "star") {

@@ -17,7 +17,7 @@ void paintCheck(const Canvas& c, double cx, double cy, double size, const Rgba& 
 void paintStarBadge(const Canvas& c, double cx, double cy, double radius, const Rgba& color);
 
 // Icons by name, as used by buttons: heart, coin, clock, trophy, games,
-// help, info, back, play, cart. False if the name is unknown.
+// help, info, back, play, pause, cart, star. False if the name is unknown.
 bool paintNamedIcon(const Canvas& c, const std::string& name, double cx, double cy, double size);
 
 }  // namespace assetgen

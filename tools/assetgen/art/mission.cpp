@@ -133,7 +133,7 @@ void drawGoalIcon(const Canvas& c, const ManifestEntry& e) {
         t.fill = palette::kBerry;
         t.fillBottom = palette::kBerry;
         t.outline = palette::kWhite;
-        drawText(c, "COMBO", t, cx, cy - 4);
+        drawText(c, requireParam(e, "word"), t, cx, cy - 4);
         t.size = 13;
         t.fill = palette::kWhite;
         t.fillBottom = palette::kWhite;

@@ -2,6 +2,7 @@
 // the logos of the logo screen.
 
 #include <cmath>
+#include <string>
 
 #include "art/animals.h"
 #include "art/icons.h"
@@ -13,8 +14,9 @@ namespace assetgen {
 
 namespace {
 
-// The game's name, big and round, with a piece on each side.
-void paintGameLogo(const Canvas& c, double cx, double cy, double width) {
+// The game's name, big and round, with a piece on each side, and its
+// tagline under it.
+void paintGameLogo(const Canvas& c, double cx, double cy, double width, const std::string& tagline) {
     TextStyle t;
     t.size = width * 0.26;
     t.fill = palette::kSun.lighter(0.4);
@@ -34,7 +36,7 @@ void paintGameLogo(const Canvas& c, double cx, double cy, double width) {
     sub.fillBottom = palette::kWhite;
     sub.outline = palette::kBerry.lighter(-0.3);
     sub.outlineWidth = sub.size * 0.14;
-    drawText(c, "MATCH  *  SERVE  *  SMILE", sub, cx, cy + width * 0.2);
+    drawText(c, tagline, sub, cx, cy + width * 0.2);
 }
 
 void dots(const Canvas& c, const Rgba& color, double step, double radius) {
@@ -63,14 +65,14 @@ void sunburst(const Canvas& c, double cx, double cy, const Rgba& color, int rays
     cairo_fill(cr);
 }
 
-void title(const Canvas& c) {
+void title(const Canvas& c, const ManifestEntry& e) {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
     Pattern sky = verticalGradient(0, h, Rgba{0.55, 0.82, 1.0}, Rgba{1.0, 0.93, 0.78});
     cairo_set_source(cr, sky.get());
     cairo_paint(cr);
     sunburst(c, w / 2, h * 0.3, palette::kWhite.withAlpha(0.12), 20);
-    paintGameLogo(c, w / 2, h * 0.27, w * 0.92);
+    paintGameLogo(c, w / 2, h * 0.27, w * 0.92, requireParam(e, "tagline"));
     // The counter, with customers queueing in front of it.
     double counterY = h * 0.72;
     cairo_rectangle(cr, 0, counterY, w, h - counterY);
@@ -237,7 +239,7 @@ void trophyHeader(const Canvas& c, const ManifestEntry& e) {
 
 void drawScene(const Canvas& c, const ManifestEntry& e) {
     std::string name = requireParam(e, "name");
-    if (name == "title") return title(c);
+    if (name == "title") return title(c, e);
     if (name == "menu") return menu(c);
     if (name == "cafe") return cafe(c);
     if (name == "board") return board(c);
@@ -251,7 +253,7 @@ void drawLogo(const Canvas& c, const ManifestEntry& e) {
     double w = c.width(), h = c.height();
     cairo_t* cr = c.cr();
     if (name == "game") {
-        paintGameLogo(c, w / 2, h * 0.45, w);
+        paintGameLogo(c, w / 2, h * 0.45, w, requireParam(e, "tagline"));
         return;
     }
     TextStyle t;

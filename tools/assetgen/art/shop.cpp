@@ -2,6 +2,7 @@
 // building at its three levels, and the price tag.
 
 #include <cmath>
+#include <string>
 
 #include "art/icons.h"
 #include "art/pieces.h"
@@ -108,7 +109,7 @@ void drawLock(const Canvas& c, const ManifestEntry&) {
 }
 
 // A coin pack: a pile of coins growing with coins=1..6 (its caption stands
-// on a plate of the page frame, just below).
+// on a plate of the page frame, just below), with a ribbon when it has a badge=.
 void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
     int size = static_cast<int>(e.number("coins", 1));
     cairo_t* cr = c.cr();
@@ -129,8 +130,7 @@ void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
             paintCoin(c, x, base - row * r * 1.35, r);
         }
     }
-    if (size >= 5) {
-        // A ribbon for the biggest packs.
+    if (const std::string badge = e.param("badge"); !badge.empty()) {
         roundedRectPath(cr, 6, 6, 50, 18, 9);
         c.setColor(palette::kBerry);
         cairo_fill_preserve(cr);
@@ -139,12 +139,13 @@ void drawCoinPack(const Canvas& c, const ManifestEntry& e) {
         cairo_stroke(cr);
         TextStyle t = bold(12, palette::kWhite, palette::kBerry.lighter(-0.5));
         t.outlineWidth = 1;
-        drawText(c, size == 6 ? "BEST" : "BIG", t, 31, 15);
+        t.maxWidth = 46;
+        drawText(c, badge, t, 31, 15);
     }
 }
 
 // The shop building behind the customers: a cart at level 1, a kiosk at 2,
-// a café at 3.
+// a café at 3; the kiosk and the café carry a sign= on the roof.
 void drawShopBuilding(const Canvas& c, const ManifestEntry& e) {
     int level = static_cast<int>(e.number("level", 1));
     cairo_t* cr = c.cr();
@@ -192,15 +193,14 @@ void drawShopBuilding(const Canvas& c, const ManifestEntry& e) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    if (level >= 2) {
-        // A sign board on the roof.
+    if (const std::string sign = e.param("sign"); !sign.empty()) {
         double sw = bw * 0.7, sh = 24;
         roundedRectPath(cr, (w - sw) / 2, ay - sh - 2, sw, sh, 8);
         c.setColor(palette::kCocoa);
         cairo_fill(cr);
         TextStyle t = bold(14, palette::kSun, palette::kCocoa);
         t.maxWidth = sw - 10;
-        drawText(c, level == 2 ? "SNACKS" : "CAFE", t, w / 2, ay - sh / 2 - 2);
+        drawText(c, sign, t, w / 2, ay - sh / 2 - 2);
     }
     if (level == 3) {
         for (int s = -1; s <= 1; s += 2)
