@@ -40,6 +40,7 @@ std::string drawPicture(ManifestEntry entry, const fs::path& target, const std::
     Canvas canvas(entry.width, entry.height);
     try {
         style->second(canvas, entry);
+        if (entry.param("muted") == "1") mutePicture(canvas);
     } catch (const StyleError& e) {
         return e.what();
     }

@@ -337,6 +337,22 @@ bool paintNamedIcon(const Canvas& c, const std::string& name, double cx, double 
     return true;
 }
 
-void registerIconStyles(StyleTable& t) { t["icon"] = drawIcon; }
+// The padlock badge over a locked row: a padlock on a dark disc with a cream rim.
+void drawLockBadge(const Canvas& c, const ManifestEntry&) {
+    const double size = std::min(c.width(), c.height());
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = size / 2 - 2;
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
+    cairo_path_t* path = cairo_copy_path(c.cr());
+    paintBody(c, path, cy - r, cy + r,
+              {palette::kCocoa.lighter(0.2), palette::kCocoa, palette::kCream, r * 0.12, 1, 0.25});
+    cairo_path_destroy(path);
+    paintLock(c, cx, cy + size * 0.02, size * 0.56);
+}
+
+void registerIconStyles(StyleTable& t) {
+    t["icon"] = drawIcon;
+    t["lockbadge"] = drawLockBadge;
+}
 
 }  // namespace assetgen

@@ -1,6 +1,8 @@
 #include "paint/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace assetgen {
 
@@ -154,6 +156,31 @@ void paintPanel(const Canvas& canvas, double x, double y, double w, double h, do
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
     cairo_set_line_width(cr, std::max(1.0, bw * 0.6));
     cairo_stroke(cr);
+}
+
+void mutePicture(const Canvas& canvas) {
+    constexpr double kColourKept = 0.25;
+    constexpr double kBrightness = 0.8;
+    cairo_surface_flush(canvas.surface());
+    unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    const int stride = cairo_image_surface_get_stride(canvas.surface());
+    for (int y = 0; y < canvas.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < canvas.width(); ++x) {
+            const uint32_t p = row[x];
+            const double channel[3] = {static_cast<double>((p >> 16) & 0xff),
+                                       static_cast<double>((p >> 8) & 0xff), static_cast<double>(p & 0xff)};
+            const double lum = 0.30 * channel[0] + 0.59 * channel[1] + 0.11 * channel[2];
+            uint32_t out = p & 0xff000000u;
+            // Premultiplied: a channel scaled down stays below alpha.
+            for (int k = 0; k < 3; ++k) {
+                const double v = (lum + (channel[k] - lum) * kColourKept) * kBrightness;
+                out |= static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)) << (16 - 8 * k);
+            }
+            row[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(canvas.surface());
 }
 
 }  // namespace assetgen

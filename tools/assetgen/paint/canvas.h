@@ -77,4 +77,8 @@ void paintBody(const Canvas& canvas, cairo_path_t* path, double y0, double y1, c
 void paintPanel(const Canvas& canvas, double x, double y, double w, double h, double radius, const Rgba& fill,
                 const Rgba& border);
 
+// Takes most of the colour out of the picture and dims it, keeping its
+// alpha: a thing that is still locked.
+void mutePicture(const Canvas& canvas);
+
 }  // namespace assetgen
