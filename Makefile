@@ -23,13 +23,23 @@ build-tsan: deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS)
 
+# The libFuzzer targets: clang, and only the rules and the few files they need.
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 play: build
 	./build/zumpel
 
-test: build build-asan build-tsan
+test: build build-asan build-tsan build-fuzz
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS) -R '$(TSAN_PATTERN)'
+	bash fuzz/run.sh smoke
+
+# Ten minutes per target (FUZZ_SECONDS=N to change); findings stay in build-fuzz/.
+fuzz: build-fuzz
+	bash fuzz/run.sh campaign
 
 bench: build
 	bash bench/run.sh
@@ -43,4 +53,4 @@ lint: deps
 	run-clang-tidy -p build -j $(JOBS) -quiet '/(src|engine|host|tools|bench|fuzz|tests)/'
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

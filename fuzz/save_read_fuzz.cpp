@@ -1,61 +1,169 @@
-// Feeds arbitrary bytes to the save-file readers. The first input byte picks
-// the file, the rest is its content. A read must never crash; a file that
-// reads must survive a write and a second read unchanged.
+// Loads fuzzed bytes as the five save files, launches on them and runs the
+// rules that read what was loaded: the heart catch-up, countdown, purchase
+// and spend, dealing a board and scoring it, booking a result, the item
+// shop's view and purchases, the trophy screen's figures, and the save
+// writers. Nothing may crash or overflow, and nothing a screen shows may be
+// a negative number.
+//
+// Input: byte 0 says which files exist (bits 0..4) and whether the last
+// one takes the rest of the input whatever its size (bit 5); bytes 1..4
+// are the wall clock (int32, little-endian); byte 5 drives the game
+// (mode, mission, outcome, score); then the files' bytes in order.
 
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
+#include "app/launch_state.h"
+#include "hearts/rules/heart_rules.h"
+#include "play/board/rules/puzzle_board.h"
+#include "play/rules/game_setup.h"
+#include "play/rules/score_rules.h"
+#include "result/rules/result_rules.h"
+#include "screens/rules/level_rules.h"
+#include "shop/rules/item_shop_rules.h"
+#include "shop/rules/stored_values.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
-#include "state/globals_json.h"
 #include "state/save_files.h"
+#include "state/save_layout.h"
+#include "trophy/rules/trophy_screen_rules.h"
 
 namespace {
 
-struct SaveFile {
-    const char* name;
-    bool (*read)();
-    bool (*write)();
-};
+const SaveFileLayout* const kLayouts[] = {&kHeartFile, &kTimeFile, &kProgressFile, &kTrophyFile,
+                                          &kTrophyNewFile};
+constexpr std::size_t kHeaderBytes = 6;
 
-const SaveFile kFiles[] = {
-    {"zumpelChinaJuce.dat", zumpelHeartRead, zumpelHeartWrite},
-    {"zumpelChinaTime.dat", zumpelTimeRead, zumpelTimeWrite},
-    {"zumpelChinaSave.dat", zumpelSaveFileRead, zumpelSaveFileWrite},
-    {"zumpelChinaTrophy.dat", zumpelSaveTrophyRead, zumpelSaveTrophyWrite},
-    {"zumpelChinaTrophyNew.dat", zumpelSaveTrophyNewRead, zumpelSaveTrophyNewWrite},
-};
-
+// tmpfs where there is one: every run writes and syncs the files.
 const std::string& directory() {
     static const std::string s_directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zumpel-fuzz-XXXXXX").string();
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "zumpel-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        setSaveDirectory(pattern);
         setSaveFileLog([](const std::string&) {});
         return pattern + "/";
     }();
     return s_directory;
 }
 
+void check(bool holds) {
+    if (!holds) std::abort();
+}
+
+// A number a screen shows: never negative.
+void checkShown(const std::string& text) { check(text.find('-') == std::string::npos); }
+
+void writeFiles(const std::uint8_t* data, std::size_t size) {
+    const unsigned present = data[0];
+    std::size_t at = kHeaderBytes;
+    int last = -1;
+    for (int i = 0; i < 5; ++i)
+        if (present & (1u << i)) last = i;
+    for (int i = 0; i < 5; ++i) {
+        const std::string path = directory() + kLayouts[i]->fileName;
+        std::filesystem::remove(path);
+        if (!(present & (1u << i))) continue;
+        const bool rest = (present & 0x20) && i == last;
+        std::string bytes(rest ? size - std::min(at, size) : kLayouts[i]->size, '\0');
+        const std::size_t n = std::min(bytes.size(), size - std::min(at, size));
+        if (n > 0) std::memcpy(bytes.data(), data + at, n);
+        at += n;
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+void runHearts(int now) {
+    const int left = catchUpHearts(now);
+    if (m_nHeartNum < kHeartRegenLimit) {
+        check(left >= 0 && left <= kHeartPeriodSeconds);
+        checkShown(heartCountdownText(left));
+    } else {
+        checkShown(extraHeartsText(m_nHeartNum));
+    }
+    for (int step = 0; step < 3; ++step) regenerateHeart(now + step * kHeartPeriodSeconds);
+    m_bGoldPurchaseOk = true;
+    m_nGoldPurchaseNum = kHeartPurchaseCode;
+    settleHeartPurchase(kScreenCoinShop);
+    m_nHeartFlag = 1;
+    for (int tick = 0; tick < 8 && m_nHeartFlag; ++tick) heartSpendTick(now);
+}
+
+void runBoard(std::uint8_t drive) {
+    m_nSelectMission = drive % kModeCount;
+    resetGameGlobals();
+    srand48(drive);
+    PuzzleBoard board;
+    board.resetPuzzleState();
+    board.dealPuzzleBoards();
+    for (int code = 0; code < kPieceKinds; ++code) kindScore(board.m_PuzzleBoard, code, 3);
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        pieceScore(board.m_PuzzleBoard[cell].m_nLvNum, 3, drive & 1);
+}
+
+void runResult(std::uint8_t drive) {
+    m_nSelectMission = drive % kModeCount;
+    m_nSelectSubMission = (drive / kModeCount) % kSubMissionCount;
+    m_bMissionClear = (drive >> 4) & 1;
+    m_nNowScore = (drive >> 5) * 12345;
+    m_nGainMoney = drive & 0x0F;
+    m_nLevelCnt += m_nNowScore / 100;
+    processLevelCheck();
+    ResultRules result;
+    result.resultSetDefault();
+    result.scb_ResultBtn();
+}
+
+// Every view of the shop, then one purchase of each button (each writes the progress file).
+void runItemShop(std::uint8_t drive) {
+    checkSinario();
+    for (int item = 0; item < kShopItemCount; ++item) {
+        checkShown(priceText(item));
+        const CursorView view = cursorView(item);
+        checkShown(view.price);
+    }
+    for (int label = 0; label < kShopItemCount; ++label) {
+        if (const auto text = iconLabelText(label)) checkShown(*text);
+    }
+    for (int kind = 0; kind < kPieceKinds; ++kind) check(shownPieceLevel(kind) >= 0);
+    check(shownShopLevel() >= 0);
+    buyLevelUp(drive % (kAllKindsItem + 1));
+    buyItem(kConsumable1Item + drive % 3);
+}
+
+void runTrophies() {
+    for (int i = 0; i < kTrophyCount; ++i) {
+        const int percent = processTrophyPerCheck(i);
+        check(percent >= 0 && percent <= 100);
+        trophyPercentDigits(percent);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const SaveFile& file = kFiles[data[0] % std::size(kFiles)];
-    const std::string path = directory() + file.name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    if (size < kHeaderBytes) return 0;
+    setSaveDirectory(directory());
+    writeFiles(data, size);
+    std::int32_t now = 0;
+    std::memcpy(&now, data + 1, sizeof now);
+    const std::uint8_t drive = data[5];
 
-    initZumpel();
-    if (!file.read()) return 0;
-    if (!file.write()) std::abort();
+    launchGameState();
+    runHearts(now);
+    runBoard(drive);
+    runResult(drive);
+    runItemShop(drive);
+    runTrophies();
     flushSaveFiles();
-    const nlohmann::json once = globalsToJson();
-    if (!file.read() || globalsToJson() != once) std::abort();
     return 0;
 }

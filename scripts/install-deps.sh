@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev librsvg2-dev libvorbis-dev libmp3lame-dev
   fonts-noto-cjk openjdk-17-jdk-headless xvfb xauth xdotool
-  clang-tidy
+  clang-tidy clang libclang-rt-14-dev
 )
 
 missing=()

@@ -87,17 +87,21 @@ ExpectWords splitExpect(const std::string& code) {
     while (i < code.size() && !isSpace(code[i])) {
         if (code[i] == '[') {
             const std::size_t close = code.find(']', i);
-            i = close == std::string::npos ? code.size() : close;
+            if (close == std::string::npos) {
+                i = code.size();
+                break;
+            }
+            i = close;
         }
         ++i;
     }
-    out.path = code.substr(start, std::min(i, code.size()) - start);
+    out.path = code.substr(start, i - start);
     skipSpace();
     out.op = word();
     skipSpace();
     std::size_t end = code.size();
     while (end > i && isSpace(code[end - 1])) --end;
-    out.value = code.substr(std::min(i, end), end - std::min(i, end));
+    out.value = i < end ? code.substr(i, end - i) : "";
     return out;
 }
 

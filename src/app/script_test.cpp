@@ -101,6 +101,7 @@ TEST(Script, BadLinesNameTheirLine) {
         {"shot picture.jpg", "shot needs a .png file"},
         {"expect m_nHeartNum ~ 3", "unknown comparison '~'"},
         {"expect m_nHeartNum ==", "expect takes PATH OP VALUE"},
+        {"expect labels[text=x == 3", "expect takes PATH OP VALUE"},
         {"expect m_nHeartNum == three", "'three' is not a JSON value"},
         {"expect screen == " + std::string(50000, '[') + std::string(50000, ']'),
          "the value nests deeper than 64 levels"},

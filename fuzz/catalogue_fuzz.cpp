@@ -1,0 +1,74 @@
+// Loads arbitrary bytes as the text catalogue, then looks up every section
+// and key that the shipped catalogue holds, and the names of the fuzzed
+// document's own first elements. A bad document reads as empty texts; no
+// input may crash the reader.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/catalogue.h"
+
+namespace {
+
+using Names = std::vector<std::pair<std::string, std::string>>;
+
+// Every section and key of the shipped catalogue: what the game asks for.
+const Names& shippedNames() {
+    static const Names s_names = [] {
+        Names names;
+        pugi::xml_document document;
+        if (!document.load_file(ZUMPEL_SOURCE_DIR "/assets/testString.xml")) std::abort();
+        for (pugi::xml_node section : document.children())
+            for (pugi::xml_node key : section.children())
+                if (key.type() == pugi::node_element) names.emplace_back(section.name(), key.name());
+        if (names.empty()) std::abort();
+        return names;
+    }();
+    return s_names;
+}
+
+const std::string& cataloguePath() {
+    static const std::string s_path = [] {
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "zumpel-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return pattern + "/" + kCatalogueAsset;
+    }();
+    return s_path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::ofstream(cataloguePath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    TextCatalogue catalogue;
+    if (!catalogue.load(cataloguePath())) {
+        if (!catalogue.text("main_text", "a0").empty()) std::abort();
+        return 0;
+    }
+    for (const auto& [section, key] : shippedNames()) {
+        catalogue.text(section.c_str(), key.c_str());
+        catalogue.section(section.c_str()).text(key.c_str());
+    }
+    // The fuzzed document's own names reach the lookups that find something.
+    pugi::xml_document document;
+    document.load_buffer(data, size);
+    int looked = 0;
+    for (pugi::xml_node section : document.children())
+        for (pugi::xml_node key : section.children()) {
+            if (++looked > 64) return 0;
+            catalogue.text(section.name(), key.name());
+        }
+    return 0;
+}
