@@ -6,10 +6,10 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "host/request.h"
+#include "mission/rules/sub_mission_tables.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
-#include "state/tables.h"
 
 namespace {
 

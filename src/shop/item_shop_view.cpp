@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shop/rules/item_shop_layout.h"
-#include "state/tables.h"
+#include "shop/rules/item_shop_tables.h"
 
 namespace layout = item_shop_layout;
 

@@ -72,3 +72,11 @@ inline constexpr int kPieceKindCount = 7;  // m_savePimoLv: piece kinds 0..6
 inline constexpr int kShopLockSlots = 8;   // m_savePimoLock: 0..6 used
 inline constexpr int kGuestKinds = 10;     // m_nGuestOk: customer kinds 0..9
 inline constexpr int kMusicSlots = 7;      // m_bSoundPlay: music ids 0..4 used
+
+// Sizes of the shared tables.
+inline constexpr int kLevelBands = 5;      // zumpelLevelMaxNum
+inline constexpr int kShopItemCount = 12;  // m_nItemPrice, m_cItemPath: the item-shop entries
+inline constexpr int kNameTitleCount = 13;
+inline constexpr int kGuestPoses = 4;       // m_szGuestPng: pictures per customer kind
+inline constexpr int kCellCodeCount = 9;    // m_szNewPuzzleName: pieces 0..6, two bombs
+inline constexpr int kOldPieceImages = 14;  // m_szPuzzleName: per row of two

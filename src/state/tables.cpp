@@ -1,23 +1,23 @@
 #include "state/tables.h"
 
-const int zumpelLevelMaxNum[5] = {40, 60, 80, 100, 120};
+const int zumpelLevelMaxNum[kLevelBands] = {40, 60, 80, 100, 120};
 
-const int m_nItemPrice[12] = {20, 20, 20, 20, 20, 20, 20, 1000, 195, 150, 100, 0};
+const int m_nItemPrice[kShopItemCount] = {20, 20, 20, 20, 20, 20, 20, 1000, 195, 150, 100, 0};
 
-const char* const m_szNameTitle[13] = {"n1", "n2", "n3", "n4",  "n5",  "n6", "n7",
-                                       "n8", "n9", "n10", "n11", "n12", "n13"};
+const char* const m_szNameTitle[kNameTitleCount] = {"n1", "n2", "n3",  "n4",  "n5",  "n6", "n7",
+                                                    "n8", "n9", "n10", "n11", "n12", "n13"};
 
 #define ZUMPEL_GUEST(kind)                                                                  \
     "game/guest/" kind "_01.png", "game/guest/" kind "_02.png", "game/guest/" kind "_03.png", \
         "game/guest/" kind "_04.png"
-const char* const m_szGuestPng[40] = {
-    ZUMPEL_GUEST("bee"),   ZUMPEL_GUEST("chicken"), ZUMPEL_GUEST("cow"),   ZUMPEL_GUEST("frog"),
-    ZUMPEL_GUEST("giraffe"), ZUMPEL_GUEST("panda"), ZUMPEL_GUEST("pig"),   ZUMPEL_GUEST("rabbit"),
-    ZUMPEL_GUEST("sheep"), ZUMPEL_GUEST("tiger"),
+const char* const m_szGuestPng[kGuestKinds * kGuestPoses] = {
+    ZUMPEL_GUEST("bee"),     ZUMPEL_GUEST("chicken"), ZUMPEL_GUEST("cow"), ZUMPEL_GUEST("frog"),
+    ZUMPEL_GUEST("giraffe"), ZUMPEL_GUEST("panda"),   ZUMPEL_GUEST("pig"), ZUMPEL_GUEST("rabbit"),
+    ZUMPEL_GUEST("sheep"),   ZUMPEL_GUEST("tiger"),
 };
 #undef ZUMPEL_GUEST
 
-const char* const m_szNewPuzzleName[9] = {
+const char* const m_szNewPuzzleName[kCellCodeCount] = {
     "game/new_block/block_pm_0.png", "game/new_block/block_pm_1.png", "game/new_block/block_pm_2.png",
     "game/new_block/block_pm_3.png", "game/new_block/block_pm_4.png", "game/new_block/block_pm_5.png",
     "game/new_block/block_pm_6.png", "game/bomb/new_game_010.png",    "game/bomb/new_game_009.png",
@@ -31,5 +31,5 @@ const char* const m_szNewPuzzleName[9] = {
         "game/block/block_sheep_" suffix ".png", "game/block/block_tiger_" suffix ".png",       \
         "game/block/block_lemon_" suffix ".png", "game/block/block_apple_" suffix ".png",       \
         "game/bomb/new_game_010.png", "game/bomb/new_game_009.png"
-const char* const m_szPuzzleName[28] = {ZUMPEL_BLOCKS("n"), ZUMPEL_BLOCKS("s")};
+const char* const m_szPuzzleName[2 * kOldPieceImages] = {ZUMPEL_BLOCKS("n"), ZUMPEL_BLOCKS("s")};
 #undef ZUMPEL_BLOCKS

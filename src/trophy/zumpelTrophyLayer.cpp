@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/file_utils.h"
-#include "ui/menu_screen_bars.h"
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/save_files.h"
-#include "state/tables.h"
+#include "trophy/rules/trophy_tables.h"
+#include "ui/menu_screen_bars.h"
 
 namespace layout = trophy_screen_layout;
 

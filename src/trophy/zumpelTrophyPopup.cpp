@@ -1,8 +1,8 @@
 #include "trophy/zumpelTrophyPopup.h"
 
 #include "engine/particles.h"
-#include "state/tables.h"
 #include "trophy/rules/trophy_rules.h"
+#include "trophy/rules/trophy_tables.h"
 
 namespace {
 

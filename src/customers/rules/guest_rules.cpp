@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "customers/rules/guest_tables.h"
+#include "play/board/rules/board_tables.h"
 #include "play/rules/mission_goals.h"
 #include "sound/rules/sound_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/random_draw.h"
 #include "state/save_files.h"
-#include "state/tables.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {
@@ -37,7 +38,6 @@ void countServed() {
 
 }  // namespace
 
-const int m_nCharMissionSetNum[5] = {5, 5, 6, 6, 6};
 const int m_nCharMissionSet[5][10] = {
     {0, 1, 2, 3, 6, -1, -1, -1, -1, -1}, {1, 3, 4, 7, 8, -1, -1, -1, -1, -1},
     {1, 3, 5, 7, 8, 9, -1, -1, -1, -1},  {1, 2, 3, 6, 8, 9, -1, -1, -1, -1},

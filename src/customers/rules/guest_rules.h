@@ -9,7 +9,6 @@
 
 inline constexpr int kGuestRecords = 6;
 inline constexpr int kGuestPlaces = 3;
-inline constexpr int kGuestPoses = 4;
 inline constexpr int kPoseStanding = 0;
 inline constexpr int kPoseServed = 2;
 inline constexpr int kPoseEating = 3;

@@ -1,24 +1,24 @@
-#include "state/tables.h"
+#include "mission/rules/sub_mission_tables.h"
 
 // "missionsub5" belongs to no chapter.
-const char* const m_szMissionTextProject[5] = {"missionsub1", "missionsub2", "missionsub3", "missionsub4",
-                                               "missionsub5"};
+const char* const m_szMissionTextProject[kModeCount] = {"missionsub1", "missionsub2", "missionsub3",
+                                                        "missionsub4", "missionsub5"};
 
-const char* const m_cSubMissionBar[4] = {
+const char* const m_cSubMissionBar[kChapterCount] = {
     "mission/newmission/new_menu_107.png",
     "mission/newmission/new_menu_113.png",
     "mission/newmission/new_menu_119.png",
     "mission/newmission/new_menu_125.png",
 };
 
-const char* const m_cSubMissionName[4] = {
+const char* const m_cSubMissionName[kChapterCount] = {
     "mission/newmission/new_menu_102.png",
     "mission/newmission/new_menu_103.png",
     "mission/newmission/new_menu_104.png",
     "mission/newmission/new_menu_105.png",
 };
 
-const char* const m_cSubMissionJogun[20] = {
+const char* const m_cSubMissionJogun[kChapterCount * kSubMissionCount] = {
     "mission/newmission/new_menu_108.png", "mission/newmission/new_menu_109.png",
     "mission/newmission/new_menu_110.png", "mission/newmission/new_menu_111.png",
     "mission/newmission/new_menu_112.png", "mission/newmission/new_menu_114.png",
@@ -31,4 +31,4 @@ const char* const m_cSubMissionJogun[20] = {
     "mission/newmission/new_menu_129.png", "mission/newmission/new_menu_130.png",
 };
 
-const int m_nSubMissionNameX[4] = {-47, -66, -69, -53};
+const int m_nSubMissionNameX[kChapterCount] = {-47, -66, -69, -53};

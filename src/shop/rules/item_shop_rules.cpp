@@ -4,6 +4,7 @@
 #include <array>
 
 #include "hearts/rules/heart_rules.h"
+#include "shop/rules/item_shop_tables.h"
 #include "shop/rules/stored_values.h"
 #include "state/game_ids.h"
 #include "state/globals.h"

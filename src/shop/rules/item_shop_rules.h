@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kShopItemCount = 12;
+#include "state/game_ids.h"
+
 inline constexpr int kLockCount = 7;  // m_savePimoLock entries 0..6 are used
 // The cursor on entering: the top-left icon, the level-up of kind 3.
 inline constexpr int kFirstCursorItem = 4;

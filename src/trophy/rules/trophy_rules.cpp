@@ -2,7 +2,7 @@
 
 #include "state/globals.h"
 #include "state/save_files.h"
-#include "state/tables.h"
+#include "trophy/rules/trophy_tables.h"
 
 namespace {
 

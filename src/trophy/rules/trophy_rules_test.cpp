@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "state/rules_test_fixture.h"
 #include "state/globals.h"
-#include "state/tables.h"
+#include "state/rules_test_fixture.h"
+#include "trophy/rules/trophy_tables.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "trophy/rules/trophy_screen_layout.h"
 
-#include "state/tables.h"
+#include "trophy/rules/trophy_screen_tables.h"
+#include "trophy/rules/trophy_tables.h"
 
 namespace trophy_screen_layout {
 

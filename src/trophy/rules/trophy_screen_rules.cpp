@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "state/globals.h"
-#include "state/tables.h"
 #include "trophy/rules/trophy_rules.h"
+#include "trophy/rules/trophy_tables.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
-#include "state/tables.h"
+#include "tutorial/rules/tutorial_tables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "state/tables.h"
+#include "tutorial/rules/tutorial_tables.h"
 
 // Catalogue keys of the tutorial balloons: pairs of lines, step s uses
 // pair s + 1.

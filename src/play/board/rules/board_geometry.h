@@ -9,7 +9,6 @@ constexpr int kBoardCells = kBoardCols * kBoardRows;
 constexpr int kPieceKinds = 7;  // codes 0..6 are pieces
 constexpr int kColumnBomb = 7;
 constexpr int kRowBomb = 8;
-constexpr int kCodeCount = 9;
 constexpr int kKindCounters = 10;  // per-code counters are sized for ten codes
 
 constexpr int kStateEmpty = 0;

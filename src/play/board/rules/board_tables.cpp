@@ -1,13 +1,10 @@
-// Tables of the board: touch areas, the kinds of each mode and the stored
-// layouts a game is dealt from.
+#include "play/board/rules/board_tables.h"
 
-#include "state/tables.h"
+const int m_TouchPuzzleX[kBoardCols] = {6, 73, 140, 207, 274, 341, 408};
+const int m_TouchPuzzleY[kBoardRows] = {407, 340, 273, 206, 139, 72};
 
-const int m_TouchPuzzleX[7] = {6, 73, 140, 207, 274, 341, 408};
-const int m_TouchPuzzleY[6] = {407, 340, 273, 206, 139, 72};
-
-const int m_nPimoSettingNum[5] = {4, 4, 5, 5, 5};
-const int m_nPimoSetting[5][5] = {
+const int m_nPimoSettingNum[kModeCount] = {4, 4, 5, 5, 5};
+const int m_nPimoSetting[kModeCount][kModeKindSlots] = {
     {5, 1, 4, 3, -1}, {0, 2, 4, 3, -1}, {0, 1, 4, 3, 6}, {5, 2, 4, 3, 6}, {5, 2, 4, 3, 6},
 };
 
@@ -40,7 +37,7 @@ const int m_nPimoSetting[5][5] = {
          6, 2, 4, 3, 5, 2, 6,  4, 3, 5, 4, 2, 5, 5,  2, 6, 4, 3, 3, 6, 4}, \
     }
 
-const int m_nDefaultPimoSet[5][10][42] = {
+const int m_nDefaultPimoSet[kModeCount][kStartLayouts][kBoardCells] = {
     {
         {5, 5, 1, 1, 4, 5, 5,  1, 3, 5, 3, 4, 1, 1,  4, 4, 5, 5, 3, 3, 4,
          3, 1, 4, 1, 5, 4, 1,  5, 3, 4, 1, 3, 5, 3,  1, 3, 5, 3, 4, 5, 4},

@@ -1,10 +1,11 @@
+#include "play/board/rules/board_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
 #include "play/board/rules/line_scan.h"
-#include "state/tables.h"
 
 namespace {
 

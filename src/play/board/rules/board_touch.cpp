@@ -3,11 +3,11 @@
 
 #include "play/board/rules/board_touch.h"
 
+#include "play/board/rules/board_tables.h"
 #include "play/board/rules/puzzle_board.h"
 #include "sound/rules/sound_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
-#include "state/tables.h"
 
 namespace {
 

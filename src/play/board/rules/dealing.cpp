@@ -1,14 +1,13 @@
 // Game setup of the board: the reset of its per-game state and the deal of
 // both boards from the stored layouts.
 
+#include "play/board/rules/board_tables.h"
 #include "play/board/rules/puzzle_board.h"
 #include "state/globals.h"
 #include "state/random_draw.h"
-#include "state/tables.h"
 
 namespace {
 
-constexpr int kLayouts = 10;
 constexpr int kAgeDraw = 50;
 constexpr int kAgeLimit = 9999;
 
@@ -53,7 +52,7 @@ void PuzzleBoard::resetPuzzleState() {
 
 void PuzzleBoard::dealPuzzleBoards() {
     const int mode = m_nSelectMission;
-    const int layout = drawRandom(kLayouts);
+    const int layout = drawRandom(kStartLayouts);
     for (int c = 0; c < kBoardCells; ++c) {
         // Draw order per cell: play age, feed code, feed age.
         m_PuzzleBoard[c] = dealtRecord(m_nDefaultPimoSet[mode][layout][c], drawRandom(kAgeDraw));

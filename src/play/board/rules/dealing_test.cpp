@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "play/board/rules/board_fixture.h"
-#include "state/tables.h"
+#include "play/board/rules/board_tables.h"
 
 namespace {
 
