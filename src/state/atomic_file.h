@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file I/O for small files that must never be torn.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,8 +14,30 @@
 // is left as it was.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
+// The temporary file a write of `path` goes through.
+std::string temporaryPathOf(const std::string& path);
+
 enum class ReadStatus { kOk, kMissing, kWrongSize, kFailed };
 
 // Reads a file that must hold exactly `size` bytes into `bytes`. Never reads
-// more than size + 1 bytes, however large the file.
-ReadStatus readFileOfSize(const std::string& path, std::size_t size, std::string& bytes);
+// more than size + 1 bytes, however large the file. On kFailed, `error` says
+// why.
+ReadStatus readFileOfSize(const std::string& path, std::size_t size, std::string& bytes, std::string& error);
+
+// Removes `path` and flushes its directory; true when it is gone.
+bool removeFileDurably(const std::string& path);
+
+// The system calls behind the functions above. Tests replace them to inject
+// faults (EIO, a full disk) or to stop the process at a given step; set them
+// while no write is under way.
+struct FileSystemCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*read)(int fd, void* buffer, std::size_t size);
+    ssize_t (*write)(int fd, const void* buffer, std::size_t size);
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+
+FileSystemCalls systemFileCalls();
+void setFileSystemCalls(const FileSystemCalls& calls);
+const FileSystemCalls& fileSystemCalls();

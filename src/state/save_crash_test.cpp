@@ -1,6 +1,8 @@
-// Kills a process with SIGKILL at random moments while it rewrites the save
-// files, many times over, and checks that every file survives whole. Its own
-// executable: the parent must fork before any writer thread exists.
+// Kills a process with SIGKILL while it writes the save files and checks what
+// a relaunch finds: at random moments of endless rewrites, every file whole;
+// at every single disk step of a purchase or a booking, all five files as
+// before or all as after. Its own executable: the parent must fork before any
+// writer thread exists.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,11 +18,17 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "hearts/rules/heart_rules.h"
+#include "result/rules/result_rules.h"
+#include "state/atomic_file.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/save_layout.h"
 #include "state/test_temp_dir.h"
+#include "state/wall_clock.h"
 
 namespace {
 
@@ -185,6 +193,153 @@ TEST(SaveFilesCrash, AKilledWriterNeverLeavesATornOrMissingFile) {
         kKills, killsMidWrite, heartGenerations.size(), lastGeneration[0]);
     // The children must really have been rewriting the files.
     EXPECT_GT(heartGenerations.size(), static_cast<std::size_t>(kKills / 10));
+}
+
+// The disk steps of a change: every write, fsync and rename of the save
+// code. The process kills itself on step number g_killAtStep.
+long g_killAtStep = 0;
+long g_steps = 0;
+
+void diskStep() {
+    if (++g_steps == g_killAtStep) ::kill(::getpid(), SIGKILL);
+}
+
+void killAtStep(long step) {
+    g_killAtStep = step;
+    g_steps = 0;
+    FileSystemCalls calls = systemFileCalls();
+    calls.write = [](int fd, const void* bytes, std::size_t size) {
+        diskStep();
+        return ::write(fd, bytes, size);
+    };
+    calls.fsync = [](int fd) {
+        diskStep();
+        return ::fsync(fd);
+    };
+    calls.rename = [](const char* from, const char* to) {
+        diskStep();
+        return std::rename(from, to);
+    };
+    setFileSystemCalls(calls);
+}
+
+// Runs `body` in a child process; true when it exited with status 0.
+template <typename Body>
+bool inChild(Body body) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void startGame(const std::string& directory) {
+    initZumpel();
+    setSaveDirectory(directory);
+    setSaveFileLog([](const std::string&) {});
+    setWallClockSource([] { return 1767225600; });
+    if (!readAll()) ::_exit(3);
+}
+
+std::array<std::string, 5> filesIn(const std::string& directory) {
+    std::array<std::string, 5> files;
+    for (std::size_t f = 0; f < kWatched.size(); ++f)
+        files[f] = contentsOf(directory + kWatched[f].layout->fileName);
+    return files;
+}
+
+void restore(const std::string& directory, const std::array<std::string, 5>& files) {
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    for (std::size_t f = 0; f < kWatched.size(); ++f) {
+        std::ofstream(directory + kWatched[f].layout->fileName, std::ios::binary) << files[f];
+    }
+}
+
+struct Change {
+    const char* name;
+    void (*run)();
+};
+
+const Change kChanges[] = {
+    {"heart purchase",
+     [] {
+         m_bGoldPurchaseOk = true;
+         m_nGoldPurchaseNum = kHeartPurchaseCode;
+         settleHeartPurchase(10);
+     }},
+    {"result booking",
+     [] {
+         m_nSelectMission = 1;
+         m_nSelectSubMission = 2;
+         m_bMissionClear = true;
+         m_nMissionSuccess[7] = true;
+         m_nNowScore = 12345;
+         m_nGainMoney = 30;
+         ResultRules().resultSetDefault();
+     }},
+};
+
+TEST(SaveFilesCrash, AKillAtAnyDiskStepOfAChangeLeavesEveryFileBeforeOrEveryFileAfter) {
+    TestTempDir dir;
+    const std::string data = dir.path() + "data/";
+    std::filesystem::create_directories(data);
+    // Hearts 8, 9500 coins, level 3, one cleared mission short of trophy 10.
+    ASSERT_TRUE(inChild([&] {
+        initZumpel();
+        setSaveDirectory(data);
+        if (readAll()) ::_exit(1);
+        m_nHeartNum = 8;
+        m_nMoney = 9500;
+        m_nLevel = 3;
+        m_nTrophyCondition[10] = 15;
+        writeAll();
+        flushSaveFiles();
+    }));
+    const std::array<std::string, 5> before = filesIn(data);
+
+    for (const Change& change : kChanges) {
+        restore(data, before);
+        ASSERT_TRUE(inChild([&] {
+            startGame(data);
+            change.run();
+            flushSaveFiles();
+        })) << change.name;
+        const std::array<std::string, 5> after = filesIn(data);
+        int changedFiles = 0;
+        for (std::size_t f = 0; f < kWatched.size(); ++f) changedFiles += after[f] != before[f];
+        ASSERT_GE(changedFiles, 2) << change.name << " changes one file only";
+
+        int killedBefore = 0;
+        int killedAfter = 0;
+        long step = 1;
+        for (;; ++step) {
+            restore(data, before);
+            const bool finished = inChild([&] {
+                startGame(data);
+                killAtStep(step);
+                change.run();
+                flushSaveFiles();
+            });
+            if (finished) break;
+            // The relaunch: its first read completes or drops the commit.
+            ASSERT_TRUE(inChild([&] { startGame(data); })) << change.name << ", kill at step " << step;
+            const std::array<std::string, 5> found = filesIn(data);
+            ASSERT_TRUE(found == before || found == after)
+                << change.name << ": a kill at disk step " << step << " left a mix of states";
+            (found == before ? killedBefore : killedAfter) += 1;
+            ASSERT_LT(step, 1000) << change.name << " never finished";
+        }
+        std::printf("%s: %ld disk steps; a kill left every file before %d times, every file after %d times\n",
+                    change.name, step - 1, killedBefore, killedAfter);
+        EXPECT_GT(killedBefore, 0) << change.name;
+        EXPECT_GT(killedAfter, 0) << change.name;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "state/save_files.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "state/atomic_file.h"
 #include "state/globals.h"
+#include "state/save_journal.h"
 #include "state/save_layout.h"
+#include "state/save_ranges.h"
 #include "state/save_writer.h"
 #include "state/wall_clock.h"
 
@@ -16,6 +24,18 @@ std::string g_saveDirectory;
 
 std::mutex g_logMutex;
 std::function<void(const std::string&)> g_logSink;
+
+// Far above a journal of all five files (about 700 bytes).
+constexpr std::size_t kMaxJournalSize = 4096;
+
+// Files that could be neither read nor moved aside: never written this run.
+std::set<std::string> g_protectedPaths;
+bool g_writeRefused = false;
+bool g_refusalNoticed = false;
+
+// The writes made while a SaveCommit is open, newest content per file.
+int g_commitDepth = 0;
+std::vector<SaveEntry> g_commitEntries;
 
 void saveLog(const std::string& line) {
     std::lock_guard<std::mutex> lock(g_logMutex);
@@ -32,34 +52,159 @@ SaveWriter& writer() {
     return s_writer;
 }
 
+const SaveFileLayout* const kLayouts[] = {&kHeartFile, &kTimeFile, &kProgressFile, &kTrophyFile,
+                                          &kTrophyNewFile};
+
+const SaveFileLayout* layoutNamed(const std::string& fileName) {
+    for (const SaveFileLayout* layout : kLayouts) {
+        if (fileName == layout->fileName) return layout;
+    }
+    return nullptr;
+}
+
+// The whole file, or "" when it is longer than `limit` or cannot be read.
+std::string boundedContentsOf(const std::string& path, std::size_t limit) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return {};
+    std::string bytes(limit + 1, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed || bytes.size() > limit ? std::string() : bytes;
+}
+
+// Each stored value into its valid range (save_ranges.h), right after a read.
+void bringIntoRange(const SaveFileLayout& layout) {
+    if (&layout == &kHeartFile) bringHeartFileIntoRange();
+    if (&layout == &kTimeFile) bringTimeFileIntoRange(wallClockNow());
+    if (&layout == &kProgressFile) bringProgressFileIntoRange();
+    if (&layout == &kTrophyFile) bringTrophyFileIntoRange();
+}
+
+// Finishes a commit that a crash cut short: the journal is whole only if it
+// was renamed into place, so a whole one is written out and a damaged one
+// dropped (its files were not touched yet).
+void replayJournal(const std::string& directory) {
+    const std::string journal = directory + kJournalFileName;
+    if (::access(journal.c_str(), F_OK) != 0) return;
+    const auto entries = decodeJournal(boundedContentsOf(journal, kMaxJournalSize));
+    bool valid = entries.has_value();
+    if (valid) {
+        valid = std::all_of(entries->begin(), entries->end(), [](const JournalEntry& entry) {
+            const SaveFileLayout* layout = layoutNamed(entry.fileName);
+            return layout && entry.bytes.size() == layout->size;
+        });
+    }
+    if (!valid) {
+        saveLog("save journal " + journal + " is damaged; dropped, the save files are as before its change");
+        removeFileDurably(journal);
+        return;
+    }
+    for (const JournalEntry& entry : *entries) {
+        std::string error;
+        if (!writeFileAtomically(directory + entry.fileName, entry.bytes, error)) {
+            saveLog("save journal " + journal + " cannot be replayed (" + error +
+                    "); kept for the next start");
+            return;
+        }
+    }
+    removeFileDurably(journal);
+    saveLog("save journal " + journal + " replayed: an interrupted save was completed");
+}
+
+// Once per directory and run, before its first file is read.
+void recoverDirectory(const std::string& directory) {
+    static std::set<std::string> s_recovered;
+    if (!s_recovered.insert(directory).second) return;
+    writer().flush();
+    for (const SaveFileLayout* layout : kLayouts)
+        ::unlink(temporaryPathOf(directory + layout->fileName).c_str());
+    ::unlink(temporaryPathOf(directory + kJournalFileName).c_str());
+    replayJournal(directory);
+}
+
+// Moves an unreadable file out of the way so that its bytes survive the
+// fresh write that follows. False when it cannot be moved: the file is then
+// never written over in this run.
+void keepUnreadable(const std::string& path, const std::string& why) {
+    const std::string stamp = std::to_string(static_cast<std::uint32_t>(wallClockNow()));
+    std::string kept = path + ".unreadable-" + stamp;
+    for (int n = 2; ::access(kept.c_str(), F_OK) == 0; ++n)
+        kept = path + ".unreadable-" + stamp + "-" + std::to_string(n);
+    if (fileSystemCalls().rename(path.c_str(), kept.c_str()) == 0) {
+        saveLog("save file " + path + " " + why + "; its bytes are kept in " + kept +
+                " and it is written afresh");
+        return;
+    }
+    g_protectedPaths.insert(path);
+    saveLog("save file " + path + " " + why +
+            " and cannot be moved aside; it is left as it is and not written");
+}
+
 bool readSaveFile(const SaveFileLayout& layout) {
     std::string& path = *layout.path;
-    if (path.empty()) path = g_saveDirectory + layout.fileName;
+    if (path.empty()) {
+        recoverDirectory(g_saveDirectory);
+        path = g_saveDirectory + layout.fileName;
+    }
     writer().waitFor(path);
+    // The newest state is in memory only: re-reading the disk would undo it.
+    if (writer().lastWriteFailed(path) || g_protectedPaths.count(path)) return true;
 
     std::string bytes;
-    switch (readFileOfSize(path, layout.size, bytes)) {
+    std::string error;
+    switch (readFileOfSize(path, layout.size, bytes, error)) {
         case ReadStatus::kOk:
             decodeSaveFile(layout, bytes);
+            bringIntoRange(layout);
             return true;
         case ReadStatus::kMissing:
             return false;
         case ReadStatus::kWrongSize:
-            saveLog("save file " + path + " is not " + std::to_string(layout.size) + " bytes long; ignored");
+            keepUnreadable(path, "is not " + std::to_string(layout.size) + " bytes long");
             return false;
         case ReadStatus::kFailed:
-            saveLog("save file " + path + " cannot be read; ignored");
+            keepUnreadable(path, "cannot be read (" + error + ")");
             return false;
     }
     return false;
 }
 
 bool writeSaveFile(const SaveFileLayout& layout) {
-    if (layout.path->empty()) return false;
-    return writer().submit(*layout.path, encodeSaveFile(layout));
+    const std::string& path = *layout.path;
+    if (path.empty()) return false;
+    if (g_protectedPaths.count(path)) {
+        g_writeRefused = true;
+        return false;
+    }
+    std::string bytes = encodeSaveFile(layout);
+    if (g_commitDepth > 0) {
+        const auto same = std::find_if(g_commitEntries.begin(), g_commitEntries.end(),
+                                       [&](const SaveEntry& entry) { return entry.path == path; });
+        if (same == g_commitEntries.end()) {
+            g_commitEntries.push_back({path, std::move(bytes)});
+        } else {
+            same->bytes = std::move(bytes);
+        }
+        return true;
+    }
+    return writer().submit(path, std::move(bytes));
 }
 
 }  // namespace
+
+SaveCommit::SaveCommit() { ++g_commitDepth; }
+
+SaveCommit::~SaveCommit() {
+    if (--g_commitDepth > 0) return;
+    std::vector<SaveEntry> entries = std::move(g_commitEntries);
+    g_commitEntries.clear();
+    if (entries.size() == 1) {
+        writer().submit(entries.front().path, std::move(entries.front().bytes));
+    } else {
+        writer().submitTogether(std::move(entries));
+    }
+}
 
 void setSaveDirectory(const std::string& directory) {
     g_saveDirectory = directory;
@@ -97,3 +242,9 @@ void zumpelTrophyNewCheck(int i) {
 }
 
 void flushSaveFiles() { writer().flush(); }
+
+bool takeSaveFailureNotice() {
+    const bool refusal = g_writeRefused && !g_refusalNoticed;
+    g_refusalNoticed = g_refusalNoticed || refusal;
+    return writer().takeNewFailure() || refusal;
+}

@@ -7,7 +7,14 @@
 // survives a crash, never a torn file) and is done on a writer thread; writes
 // of one file that pile up before the disk is free are coalesced. A reader
 // first waits for a pending write of its file, so it always sees the newest
-// content. A file of the wrong size is a failed read.
+// content. Every value read is brought into its valid range (save_ranges.h).
+//
+// A file that exists but cannot be read, or has the wrong size, is a failed
+// read; it is first renamed to NAME.unreadable-SECOND so the fresh write that
+// follows loses nothing. The first read in a directory removes temporaries
+// of interrupted writes and completes an interrupted commit (SaveCommit).
+// A file whose newest content could not be written is not read again: memory
+// holds the newer state.
 
 #include <functional>
 #include <string>
@@ -38,8 +45,25 @@ bool zumpelSaveFileWrite();
 bool zumpelSaveTrophyWrite();
 bool zumpelSaveTrophyNewWrite();
 
+// While one is alive, the writes above are collected; its end sends them to
+// disk as one commit, so a crash leaves every file before or every file
+// after the change. Nested commits join the outermost one. Writes inside a
+// commit return true.
+class SaveCommit {
+public:
+    SaveCommit();
+    ~SaveCommit();
+    SaveCommit(const SaveCommit&) = delete;
+    SaveCommit& operator=(const SaveCommit&) = delete;
+};
+
 // Marks trophy i as new, stamped with the current wall-clock second.
 void zumpelTrophyNewCheck(int i);
 
 // Blocks until every pending write is on disk (background, exit, dump).
 void flushSaveFiles();
+
+// True once when saving starts to fail (a full or read-only disk, a file that
+// is kept from being written), and again only after saving worked in
+// between: the player is told that progress cannot be saved.
+bool takeSaveFailureNotice();

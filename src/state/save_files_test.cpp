@@ -1,7 +1,11 @@
 #include "state/save_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <ctime>
@@ -12,8 +16,12 @@
 #include <random>
 #include <vector>
 
+#include "hearts/rules/heart_rules.h"
+#include "state/atomic_file.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
+#include "state/save_journal.h"
+#include "state/save_ranges.h"
 #include "state/test_temp_dir.h"
 #include "state/wall_clock.h"
 
@@ -88,6 +96,14 @@ protected:
             }
         }
         flushSaveFiles();
+    }
+
+    // The copy a log line says an unreadable file was kept in.
+    std::string keptCopy(const char* name, const std::string& line) {
+        const std::string prefix = path(name) + ".unreadable-";
+        const std::size_t at = line.find(prefix);
+        if (at == std::string::npos) return {};
+        return line.substr(at, line.find(' ', at) - at);
     }
 
     std::vector<std::string> logLines() {
@@ -229,11 +245,12 @@ TEST_F(SaveFiles, NonZeroMissionWordsReadAsSucceededAndAreWrittenBackAsOne) {
               Bytes(188).word(88 + 4 * 3, 1).word(88 + 4 * 4, 1).word(88 + 4 * 5, 1).str());
 }
 
-TEST_F(SaveFiles, AFileOfTheWrongSizeIsAFailedReadThatChangesNothing) {
+TEST_F(SaveFiles, AFileOfTheWrongSizeIsKeptAsideAndChangesNothing) {
     for (const FileCase& file : kFiles) EXPECT_FALSE(file.read());
     m_nHeartNum = 3;
     m_nMoney = 55;
     const nlohmann::json before = globalsToJson();
+    setWallClockSource([] { return 1800000000; });
 
     std::mt19937 random(42);
     for (const FileCase& file : kFiles) {
@@ -243,34 +260,291 @@ TEST_F(SaveFiles, AFileOfTheWrongSizeIsAFailedReadThatChangesNothing) {
             store(path(file.name), bytes);
             EXPECT_FALSE(file.read()) << file.name << " of " << size << " bytes";
             EXPECT_EQ(globalsToJson(), before) << file.name << " of " << size << " bytes";
+            // Moved aside whole, under a name of its own each time.
+            EXPECT_FALSE(std::filesystem::exists(path(file.name)));
+            const std::string kept = keptCopy(file.name, logLines().back());
+            EXPECT_EQ(contentsOf(kept), bytes) << kept;
+            std::filesystem::remove(kept);
         }
     }
     EXPECT_EQ(logLines().size(), std::size(kFiles) * 4);
+    EXPECT_NE(logLines().front().find(path("zumpelChinaJuce.dat") + ".unreadable-1800000000"),
+              std::string::npos);
 }
 
-TEST_F(SaveFiles, AnyContentOfTheRightSizeIsReadAsStored) {
+TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptBeforeTheDefaultsAreWritten) {
+    m_nMoney = 9500;
+    launch();
+    initZumpel();
+    const std::string progress = contentsOf(path("zumpelChinaSave.dat"));
+
+    // Every read of the progress file fails with EIO.
+    static const std::string* s_failing = nullptr;
+    static int s_failingFd = -1;
+    s_failing = &g_strFileName;
+    FileSystemCalls calls = systemFileCalls();
+    calls.open = [](const char* name, int flags, mode_t mode) {
+        const int fd = ::open(name, flags, mode);
+        if (*s_failing == name) {
+            s_failingFd = fd;
+        } else if (fd == s_failingFd) {
+            s_failingFd = -1;  // the number was reused for another file
+        }
+        return fd;
+    };
+    calls.read = [](int fd, void* buffer, std::size_t size) -> ssize_t {
+        if (fd == s_failingFd) {
+            errno = EIO;
+            return -1;
+        }
+        return ::read(fd, buffer, size);
+    };
+    setFileSystemCalls(calls);
+    launch();
+    setFileSystemCalls(systemFileCalls());
+
+    EXPECT_EQ(m_nMoney, 0);
+    ASSERT_EQ(logLines().size(), 1u) << logLines().back();
+    EXPECT_NE(logLines()[0].find("Input/output error"), std::string::npos) << logLines()[0];
+    EXPECT_EQ(contentsOf(keptCopy("zumpelChinaSave.dat", logLines()[0])), progress);
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")).size(), 188u);
+}
+
+TEST_F(SaveFiles, AFileThatCanBeNeitherReadNorMovedIsNeverWritten) {
+    launch();
+    initZumpel();
+    const std::string before = contentsOf(path("zumpelChinaSave.dat"));
+    FileSystemCalls calls = systemFileCalls();
+    calls.read = [](int, void*, std::size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    };
+    calls.rename = [](const char*, const char*) {
+        errno = EROFS;
+        return -1;
+    };
+    setFileSystemCalls(calls);
+    EXPECT_FALSE(zumpelSaveFileRead());
+    setFileSystemCalls(systemFileCalls());
+    m_nMoney = 1;
+    EXPECT_FALSE(zumpelSaveFileWrite());
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), before);
+    EXPECT_TRUE(takeSaveFailureNotice());
+    EXPECT_FALSE(takeSaveFailureNotice());
+}
+
+TEST_F(SaveFiles, StartUpRemovesTheTemporariesOfInterruptedWrites) {
+    for (const FileCase& file : kFiles) store(path(file.name) + ".tmp", "half");
+    store(path("zumpelChinaSave.journal.tmp"), "half");
+    store(path("notes.tmp"), "mine");
+    launch();
+    for (const FileCase& file : kFiles) EXPECT_FALSE(std::filesystem::exists(path(file.name) + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(path("zumpelChinaSave.journal.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(path("notes.tmp")));
+}
+
+TEST_F(SaveFiles, StoredValuesAreReadIntoTheirRange) {
+    struct Case {
+        const char* file;
+        std::size_t offset;
+        std::int32_t stored;
+        const int* field;
+        int read;
+    };
+    const Case cases[] = {
+        {"zumpelChinaJuce.dat", 0, -1, &m_nHeartNum, 0},
+        {"zumpelChinaJuce.dat", 0, INT_MAX, &m_nHeartNum, kMaxHearts},
+        {"zumpelChinaJuce.dat", 0, 12, &m_nHeartNum, 12},
+        // Kept as held.
+        {"zumpelChinaJuce.dat", 4, INT_MIN, &m_saveTutorial, INT_MIN},
+        {"zumpelChinaSave.dat", 0, INT_MAX, &m_nLevel, kMaxLevel},
+        {"zumpelChinaSave.dat", 0, INT_MIN, &m_saveLevel, 0},
+        {"zumpelChinaSave.dat", 4, -50, &m_nMoney, 0},
+        {"zumpelChinaSave.dat", 4, INT_MAX, &m_nMoney, INT_MAX},
+        {"zumpelChinaSave.dat", 8, INT_MIN, &m_nBestScore, 0},
+        {"zumpelChinaSave.dat", 12, 1000000, &m_nLevelCnt, kMaxLevelPoints},
+        {"zumpelChinaSave.dat", 16, 7, &m_nGameShop, 2},
+        {"zumpelChinaSave.dat", 20, -1, &m_Item01Num, 0},
+        {"zumpelChinaSave.dat", 24, INT_MIN, &m_Item02Num, 0},
+        {"zumpelChinaSave.dat", 24, 2000, &m_saveItem02Num, kMaxConsumableCount},
+        {"zumpelChinaSave.dat", 40, INT_MAX, &m_savePimoLv[3], 9},
+        {"zumpelChinaSave.dat", 44, INT_MIN, &m_savePimoLv[4], 0},
+        {"zumpelChinaSave.dat", 56, 5, &m_savePimoLock[0], 1},
+        {"zumpelChinaSave.dat", 60, -1, &m_savePimoLock[1], 0},
+        // Read as succeeded; written back as 1 (see below).
+        {"zumpelChinaSave.dat", 88, 7, &m_saveMissionSuccess[0], 7},
+        {"zumpelChinaTrophy.dat", 120, INT_MIN, &m_nTrophyCondition[10], 0},
+        {"zumpelChinaTrophy.dat", 120, INT_MAX, &m_nTrophyCondition[10], INT_MAX},
+        {"zumpelChinaTrophyNew.dat", 80, INT_MIN, &m_saveTrophyNewTime[0], INT_MIN},
+    };
+    for (const Case& c : cases) {
+        initZumpel();
+        const FileCase& file = *std::find_if(std::begin(kFiles), std::end(kFiles), [&](const FileCase& f) {
+            return std::string(f.name) == c.file;
+        });
+        store(path(file.name), Bytes(file.size).word(c.offset, c.stored).str());
+        ASSERT_TRUE(file.read()) << c.file << " @" << c.offset;
+        EXPECT_EQ(*c.field, c.read) << c.file << " @" << c.offset << " = " << c.stored;
+    }
+}
+
+TEST_F(SaveFiles, TheHeartClockMayLeadTheWallClockByADayAtMost) {
+    const int now = 1767225600;
+    setWallClockSource([] { return 1767225600; });
+    const struct {
+        std::int32_t stored;
+        int read;
+    } cases[] = {
+        {now - 5000, now - 5000},
+        {now + 1000, now + 1000},
+        {INT_MAX, now + kMaxHeartClockLead},
+        {INT_MIN, now + kMaxHeartClockLead},
+        {0, 0},
+    };
+    for (const auto& c : cases) {
+        initZumpel();
+        store(path("zumpelChinaTime.dat"), Bytes(4).word(0, c.stored).str());
+        ASSERT_TRUE(zumpelTimeRead());
+        EXPECT_EQ(m_savePreTime, c.read) << c.stored;
+    }
+    // Past 2^31 the word holds the second modulo 2^32: two minutes before
+    // and after the wrap are two minutes apart.
+    setWallClockSource([] { return static_cast<int>(2147483708LL - (1LL << 32)); });
+    initZumpel();
+    store(path("zumpelChinaTime.dat"), Bytes(4).word(0, 2147483588).str());
+    ASSERT_TRUE(zumpelTimeRead());
+    EXPECT_EQ(m_savePreTime, 2147483588);
+}
+
+TEST_F(SaveFiles, AnyContentOfTheRightSizeReadsInRangeAndWritesBackStable) {
     std::mt19937 random(7);
     const std::int32_t extremes[] = {INT_MIN, INT_MAX, -1, 0, 1};
     for (int round = 0; round < 50; ++round) {
         for (const FileCase& file : kFiles) {
             Bytes bytes(file.size);
-            std::int32_t sample = 0;
             for (std::size_t offset = 0; offset < file.size; offset += 4) {
                 const std::uint32_t draw = random();
-                const std::int32_t value =
-                    draw % 3 == 0 ? extremes[draw % std::size(extremes)] : static_cast<std::int32_t>(draw);
-                bytes.word(offset, value);
-                if (offset == file.sampleOffset) sample = value;
+                bytes.word(offset, draw % 3 == 0 ? extremes[draw % std::size(extremes)]
+                                                 : static_cast<std::int32_t>(draw));
             }
             store(path(file.name), bytes.str());
             ASSERT_TRUE(file.read()) << file.name;
-            EXPECT_EQ(*file.sample, sample) << file.name;
-            ASSERT_TRUE(file.write()) << file.name;
-            flushSaveFiles();
-            ASSERT_TRUE(file.read()) << file.name;
-            EXPECT_EQ(*file.sample, sample) << file.name;
         }
+        EXPECT_TRUE(m_nHeartNum >= 0 && m_nHeartNum <= kMaxHearts) << m_nHeartNum;
+        EXPECT_TRUE(m_nLevel >= 0 && m_nLevel <= kMaxLevel) << m_nLevel;
+        EXPECT_GE(m_nMoney, 0);
+        EXPECT_GE(m_nBestScore, 0);
+        EXPECT_TRUE(m_nGameShop >= 0 && m_nGameShop <= kMaxShopLevel) << m_nGameShop;
+        for (const int count : {m_Item01Num, m_Item02Num})
+            EXPECT_TRUE(count >= 0 && count <= kMaxConsumableCount);
+        for (const int level : m_savePimoLv) EXPECT_TRUE(level >= 0 && level <= kMaxPieceLevel) << level;
+        for (const int lock : m_savePimoLock) EXPECT_TRUE(lock == 0 || lock == 1) << lock;
+        for (const int counter : m_nTrophyCondition) EXPECT_GE(counter, 0);
+
+        // What was read is what is written: a second read changes nothing
+        // (but the flag mirrors, which are written back as 0 or 1).
+        const auto values = [] {
+            nlohmann::json json = globalsToJson();
+            for (const char* mirror : {"m_saveMissionSuccess", "m_saveTrophy", "m_saveTrophyNew"})
+                json.erase(mirror);
+            return json;
+        };
+        const nlohmann::json read = values();
+        for (const FileCase& file : kFiles) ASSERT_TRUE(file.write()) << file.name;
+        flushSaveFiles();
+        for (const FileCase& file : kFiles) ASSERT_TRUE(file.read()) << file.name;
+        EXPECT_EQ(values(), read);
     }
+}
+
+TEST_F(SaveFiles, StartUpCompletesAWholeJournalAndDropsADamagedOne) {
+    launch();
+    const std::string hearts = Bytes(40).word(0, 13).str();
+    const std::string progress = Bytes(188).word(4, 150).str();
+    const std::string journal =
+        encodeJournal({{"zumpelChinaJuce.dat", hearts}, {"zumpelChinaSave.dat", progress}});
+
+    // Whole: both files as it says, whatever they held.
+    store(path("zumpelChinaSave.journal"), journal);
+    TestTempDir other;  // a fresh directory is recovered at its first read
+    setSaveDirectory(other.path());
+    for (const FileCase& file : kFiles) std::filesystem::copy_file(path(file.name), other.path() + file.name);
+    std::filesystem::copy_file(path("zumpelChinaSave.journal"), other.path() + "zumpelChinaSave.journal");
+    initZumpel();
+    launch();
+    EXPECT_EQ(m_nHeartNum, 13);
+    EXPECT_EQ(m_nMoney, 150);
+    EXPECT_EQ(contentsOf(other.path() + "zumpelChinaJuce.dat"), hearts);
+    EXPECT_FALSE(std::filesystem::exists(other.path() + "zumpelChinaSave.journal"));
+
+    // Damaged (one byte changed, cut short, or naming a file elsewhere or of
+    // the wrong size): dropped, the files untouched.
+    std::string flipped = journal;
+    flipped[20] ^= 1;
+    const std::string damaged[] = {
+        flipped,
+        journal.substr(0, journal.size() - 1),
+        encodeJournal({{"zumpelChinaJuce.dat", hearts}, {"../zumpelChinaSave.dat", progress}}),
+        encodeJournal({{"zumpelChinaJuce.dat", hearts}, {"zumpelChinaSave.dat", "short"}}),
+        encodeJournal({{"zumpelChinaJuce.dat", hearts}, {"notes.txt", progress}}),
+    };
+    for (const std::string& bytes : damaged) {
+        TestTempDir fresh;
+        for (const FileCase& file : kFiles)
+            std::filesystem::copy_file(path(file.name), fresh.path() + file.name);
+        store(fresh.path() + "zumpelChinaSave.journal", bytes);
+        setSaveDirectory(fresh.path());
+        initZumpel();
+        launch();
+        EXPECT_EQ(m_nHeartNum, 10);
+        EXPECT_EQ(contentsOf(fresh.path() + "zumpelChinaJuce.dat"), contentsOf(path("zumpelChinaJuce.dat")));
+        EXPECT_FALSE(std::filesystem::exists(fresh.path() + "zumpelChinaSave.journal"));
+        EXPECT_FALSE(std::filesystem::exists(fresh.path() + "notes.txt"));
+    }
+    EXPECT_NE(logLines().back().find("damaged"), std::string::npos) << logLines().back();
+}
+
+TEST_F(SaveFiles, AFullDiskKeepsWhatThePlayerPaidForInMemoryAndSavesItLater) {
+    m_nHeartNum = 8;
+    m_nMoney = 250;
+    m_savePreTime = 1767225600;
+    launch();
+    setWallClockSource([] { return 1767225700; });
+    const std::string before[] = {contentsOf(path("zumpelChinaJuce.dat")),
+                                  contentsOf(path("zumpelChinaSave.dat"))};
+
+    FileSystemCalls full = systemFileCalls();
+    full.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    setFileSystemCalls(full);
+    m_bGoldPurchaseOk = true;
+    m_nGoldPurchaseNum = kHeartPurchaseCode;
+    EXPECT_EQ(settleHeartPurchase(10), HeartPurchase::kBought);
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(path("zumpelChinaJuce.dat")), before[0]);
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), before[1]);
+    EXPECT_TRUE(takeSaveFailureNotice());
+    // A new status bar re-reads the heart file: the unsaved hearts stay.
+    catchUpHearts(1767225700);
+    EXPECT_EQ(m_nHeartNum, 13);
+    EXPECT_EQ(m_nMoney, 150);
+    EXPECT_FALSE(takeSaveFailureNotice()) << "told once";
+
+    // Space again: the next save takes the purchase along, as one commit.
+    setFileSystemCalls(systemFileCalls());
+    m_savePreTime = 1767225700;
+    EXPECT_TRUE(zumpelTimeWrite());
+    flushSaveFiles();
+    initZumpel();
+    setSaveDirectory(m_dir.path());
+    launch();
+    EXPECT_EQ(m_nHeartNum, 13);
+    EXPECT_EQ(m_nMoney, 150);
+    EXPECT_EQ(m_savePreTime, 1767225700);
+    EXPECT_FALSE(std::filesystem::exists(path("zumpelChinaSave.journal")));
 }
 
 TEST_F(SaveFiles, AWriteBeforeAnyReadDoesNothing) {

@@ -1,8 +1,34 @@
 #include "state/save_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "state/atomic_file.h"
+#include "state/save_journal.h"
+
+namespace {
+
+// The directory part of a path, with its separator ("" for a bare name).
+std::string directoryPrefixOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// `newer` laid over `older`, by path, keeping the order of first appearance.
+std::vector<SaveEntry> merged(std::vector<SaveEntry> older, const std::vector<SaveEntry>& newer) {
+    for (const SaveEntry& entry : newer) {
+        const auto same = std::find_if(older.begin(), older.end(),
+                                       [&](const SaveEntry& known) { return known.path == entry.path; });
+        if (same == older.end()) {
+            older.push_back(entry);
+        } else {
+            same->bytes = entry.bytes;
+        }
+    }
+    return older;
+}
+
+}  // namespace
 
 SaveWriter::SaveWriter(ErrorLog log) : m_log(std::move(log)) {}
 
@@ -15,22 +41,56 @@ SaveWriter::~SaveWriter() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-bool SaveWriter::submit(const std::string& path, std::string bytes) {
-    std::unique_lock<std::mutex> lock(m_mutex);
+std::uint64_t SaveWriter::enqueue(std::vector<SaveEntry> entries) {
     // Started on first use, so a process that only reads never has a thread.
     if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
-    FileState& file = m_files[path];
-    if (file.submitted == file.completed) ++m_pendingCount;
-    file.pending = std::move(bytes);
-    const std::uint64_t ticket = ++file.submitted;
-    const bool knownWritable = file.lastWriteOk;
+    for (const SaveEntry& entry : entries) m_files[entry.path].queuedJobs += 1;
+    m_queue.push_back({std::move(entries), ++m_submitted});
+    return m_submitted;
+}
+
+bool SaveWriter::waitForResult(std::uint64_t ticket, const std::vector<std::string>& paths) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [&] { return m_completed >= ticket; });
+    return std::all_of(paths.begin(), paths.end(),
+                       [&](const std::string& path) { return m_files[path].outcome == Outcome::kWritten; });
+}
+
+bool SaveWriter::submit(const std::string& path, std::string bytes) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool knownWritable = m_files[path].outcome == Outcome::kWritten;
+    std::uint64_t ticket = 0;
+    // The last queued job that touches this file, if it is a write of this
+    // file alone, takes the newer content: no other job's order changes.
+    const auto last = std::find_if(m_queue.rbegin(), m_queue.rend(), [&](const Job& job) {
+        return std::any_of(job.entries.begin(), job.entries.end(),
+                           [&](const SaveEntry& entry) { return entry.path == path; });
+    });
+    if (last != m_queue.rend() && last->entries.size() == 1) {
+        last->entries.front().bytes = std::move(bytes);
+        ticket = last->ticket;
+    } else {
+        ticket = enqueue({{path, std::move(bytes)}});
+    }
     lock.unlock();
     m_work.notify_one();
     if (knownWritable) return true;
+    return waitForResult(ticket, {path});
+}
 
-    lock.lock();
-    m_done.wait(lock, [&] { return file.completed >= ticket; });
-    return file.lastWriteOk;
+bool SaveWriter::submitTogether(std::vector<SaveEntry> entries) {
+    if (entries.empty()) return true;
+    std::vector<std::string> paths;
+    for (const SaveEntry& entry : entries) paths.push_back(entry.path);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool knownWritable = std::all_of(paths.begin(), paths.end(), [&](const std::string& path) {
+        return m_files[path].outcome == Outcome::kWritten;
+    });
+    const std::uint64_t ticket = enqueue(std::move(entries));
+    lock.unlock();
+    m_work.notify_one();
+    if (knownWritable) return true;
+    return waitForResult(ticket, paths);
 }
 
 void SaveWriter::waitFor(const std::string& path) {
@@ -38,45 +98,102 @@ void SaveWriter::waitFor(const std::string& path) {
     const auto found = m_files.find(path);
     if (found == m_files.end()) return;
     const FileState& file = found->second;
-    m_done.wait(lock, [&] { return file.completed == file.submitted; });
+    m_done.wait(lock, [&] { return file.queuedJobs == 0; });
 }
 
 void SaveWriter::flush() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [&] { return m_pendingCount == 0; });
+    m_done.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+}
+
+bool SaveWriter::lastWriteFailed(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_files.find(path);
+    return found != m_files.end() && found->second.outcome == Outcome::kFailed;
+}
+
+bool SaveWriter::takeNewFailure() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_newFailure, false);
+}
+
+std::vector<SaveWriter::EntryResult> SaveWriter::write(const Job& job) {
+    const std::string directory = directoryPrefixOf(job.entries.front().path);
+    std::vector<SaveEntry>& unsaved = m_unsaved[directory];
+    const std::vector<SaveEntry> entries = merged(unsaved, job.entries);
+    std::vector<EntryResult> results;
+    for (const SaveEntry& entry : entries) results.push_back({entry.path, false, {}});
+
+    const std::string journal = directory + kJournalFileName;
+    if (entries.size() > 1) {
+        std::vector<JournalEntry> named;
+        for (const SaveEntry& entry : entries)
+            named.push_back({entry.path.substr(directory.size()), entry.bytes});
+        std::string error;
+        if (!writeFileAtomically(journal, encodeJournal(named), error)) {
+            // Nothing of the change reached its files: all of it stays unsaved.
+            for (EntryResult& result : results) result.error = error;
+            unsaved = entries;
+            return results;
+        }
+    }
+    bool allWritten = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        results[i].ok = writeFileAtomically(entries[i].path, entries[i].bytes, results[i].error);
+        allWritten = allWritten && results[i].ok;
+    }
+    if (allWritten) {
+        unsaved.clear();
+        // A journal left behind would replay this change over later ones.
+        if (entries.size() > 1 && !removeFileDurably(journal)) {
+            m_log("save journal " + journal + " cannot be removed; the next start replays it");
+        }
+    } else {
+        // The journal on disk holds all of it, for the next start or the next
+        // write of this directory.
+        unsaved = entries;
+    }
+    return results;
 }
 
 void SaveWriter::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_work.wait(lock, [&] { return m_pendingCount > 0 || m_stopping; });
-        if (m_pendingCount == 0) return;
+        m_work.wait(lock, [&] { return !m_queue.empty() || m_stopping; });
+        if (m_queue.empty()) return;
 
-        auto next = m_files.begin();
-        while (next->second.submitted == next->second.completed) ++next;
-        const std::string& path = next->first;
-        FileState& file = next->second;
-        const std::uint64_t ticket = file.submitted;
-        const std::string bytes = std::move(file.pending);
+        const Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_busy = true;
 
         lock.unlock();
-        std::string error;
-        const bool ok = writeFileAtomically(path, bytes, error);
+        const std::vector<EntryResult> results = write(job);
         lock.lock();
 
+        std::vector<std::string> lines;
+        bool failing = false;
+        for (const EntryResult& result : results) {
+            FileState& file = m_files[result.path];
+            file.outcome = result.ok ? Outcome::kWritten : Outcome::kFailed;
+            if (!result.ok && !file.failureLogged) lines.push_back("save file not written: " + result.error);
+            file.failureLogged = !result.ok;
+            failing = failing || !result.ok;
+        }
+        // Every content of the directory that failed before was part of this
+        // job (see write()), so this job's outcome is the directory's.
+        bool& wasFailing = m_directoryFailing[directoryPrefixOf(job.entries.front().path)];
+        if (failing && !wasFailing) m_newFailure = true;
+        wasFailing = failing;
         // Logged before the write counts as done, so a flush also waits for
         // its diagnostic.
-        const bool logNow = !ok && !file.failureLogged;
-        file.failureLogged = !ok;
-        if (logNow && m_log) {
+        if (m_log && !lines.empty()) {
             lock.unlock();
-            m_log("save file not written: " + error);
+            for (const std::string& line : lines) m_log(line);
             lock.lock();
         }
-        file.lastWriteOk = ok;
-        file.completed = ticket;
-        // A newer content arrived while this one was on its way to disk.
-        if (file.submitted == file.completed) --m_pendingCount;
+        for (const SaveEntry& entry : job.entries) m_files[entry.path].queuedJobs -= 1;
+        m_completed = job.ticket;
+        m_busy = false;
         m_done.notify_all();
     }
 }

@@ -1,15 +1,28 @@
 #pragma once
 // Writes save files on a thread of its own, so saving never stalls a frame.
-// Writes of one file that arrive while an earlier one is still waiting are
-// coalesced: only the newest content is written.
+// Work is done in the order it was submitted; a write of one file that
+// arrives while an earlier write of that file alone is still waiting replaces
+// it, so only the newest content is written.
+//
+// A change that spans several files goes out as one commit through the
+// journal of their directory (save_journal.h). Content whose write failed is
+// kept and written again with the next work of its directory, through the
+// journal too, so the disk never mixes an old and a new state of one change.
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+struct SaveEntry {
+    std::string path;
+    std::string bytes;
+};
 
 class SaveWriter {
 public:
@@ -30,29 +43,64 @@ public:
     // whether the write was done.
     bool submit(const std::string& path, std::string bytes);
 
+    // Queues several files of one directory as one commit; returns as
+    // submit() does, for all of them.
+    bool submitTogether(std::vector<SaveEntry> entries);
+
     // Waits until no write of `path` is pending or under way.
     void waitFor(const std::string& path);
 
     // Waits until every queued write is on disk.
     void flush();
 
+    // True when the newest content of `path` could not be written: memory is
+    // ahead of the disk.
+    bool lastWriteFailed(const std::string& path);
+
+    // True once each time the writes of a directory go from working to
+    // failing (not again while they keep failing).
+    bool takeNewFailure();
+
 private:
+    enum class Outcome { kUnknown, kWritten, kFailed };
+
     struct FileState {
-        std::string pending;
-        std::uint64_t submitted = 0;
-        std::uint64_t completed = 0;
-        bool lastWriteOk = false;
+        Outcome outcome = Outcome::kUnknown;
         bool failureLogged = false;
+        int queuedJobs = 0;
     };
 
+    struct Job {
+        std::vector<SaveEntry> entries;
+        std::uint64_t ticket = 0;
+    };
+
+    struct EntryResult {
+        std::string path;
+        bool ok = false;
+        std::string error;
+    };
+
+    std::uint64_t enqueue(std::vector<SaveEntry> entries);
+    bool waitForResult(std::uint64_t ticket, const std::vector<std::string>& paths);
     void run();
+    // Writer thread only: the disk work of one job.
+    std::vector<EntryResult> write(const Job& job);
 
     ErrorLog m_log;
     std::mutex m_mutex;
     std::condition_variable m_work;
     std::condition_variable m_done;
+    std::deque<Job> m_queue;
+    bool m_busy = false;
+    std::uint64_t m_submitted = 0;
+    std::uint64_t m_completed = 0;
     std::map<std::string, FileState> m_files;
-    std::uint64_t m_pendingCount = 0;
+    // Per directory: some newest content is not on disk.
+    std::map<std::string, bool> m_directoryFailing;
+    bool m_newFailure = false;
     bool m_stopping = false;
+    // Writer thread only: per directory, content not yet on disk.
+    std::map<std::string, std::vector<SaveEntry>> m_unsaved;
     std::thread m_thread;
 };

@@ -1,7 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMoney=-50 m_nGameShop=7 m_Item01Num=-5 m_savePimoLv=12,-3,9,1000000,-2147483648,10,2147483647 m_savePimoLock=5,-1,1,2,0,1,7
 # A damaged progress file: piece levels outside 0..9, lock words other than
-# 0 and 1, a shop level above 2 and negative coins. Every screen shows the
-# nearest valid value and nothing breaks.
+# 0 and 1, a shop level above 2 and negative coins. The read brings each to
+# the nearest valid value, every screen shows it and nothing breaks.
 wait 6.5
 tap 240 400
 wait 0.3
@@ -49,8 +49,9 @@ expect requests.length == 3
 expect requests[0].name == "doNoGoldItem"
 expect requests[1].name == "doNoGoldItem"
 expect requests[2].name == "doNoGoldItem"
-expect m_nMoney == -50
-expect m_savePimoLv == [12, -3, 9, 1000000, -2147483648, 10, 2147483647]
+expect m_nMoney == 0
+expect m_savePimoLv == [9, 0, 9, 9, 0, 9, 9]
+expect m_savePimoLock == [1, 0, 1, 1, 0, 1, 1, 0]
 # The coin shop's upgrade page at a stored level of 7 shows the top level.
 tap 395 620
 wait 0.3
@@ -66,8 +67,8 @@ host upgradeShop
 wait 0.3
 dump
 expect requests.length == 0
-expect m_nGameShop == 7
-expect m_nMoney == -50
+expect m_nGameShop == 2
+expect m_nMoney == 0
 tap 426 508
 wait 0.3
 tap 434 622

@@ -1,14 +1,27 @@
 #include "hearts/rules/heart_rules.h"
 
+#include <climits>
+
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
+#include "state/save_ranges.h"
 #include "state/tables.h"
+#include "state/time_words.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {
 
 constexpr int kHeartPackTrophy = 12;
+
+// Seconds until a heart counted from `from` is due; 64 bits, since a clock
+// moved back puts `from` after `now`.
+long long secondsToHeart(int from, int now) {
+    return static_cast<long long>(kHeartPeriodSeconds) - secondsBetween(from, now);
+}
+
+int asSeconds(long long seconds) { return clampToRange(seconds, INT_MIN, INT_MAX); }
 
 }  // namespace
 
@@ -18,23 +31,23 @@ int catchUpHearts(int now) {
     if (!zumpelHeartRead()) zumpelHeartWrite();
     if (!zumpelTimeRead()) zumpelTimeWrite();
 
-    int left = m_savePreTime + kHeartPeriodSeconds - now;
+    long long left = secondsToHeart(m_savePreTime, now);
     if (m_nHeartNum < kHeartRegenLimit) {
         bool added = false;
         while (left <= 0 && m_nHeartNum < kHeartRegenLimit) {
             m_nHeartNum += 1;
-            m_savePreTime += kHeartPeriodSeconds;
+            m_savePreTime = addSeconds(m_savePreTime, kHeartPeriodSeconds);
             zumpelHeartWrite();
             added = true;
-            left = m_savePreTime + kHeartPeriodSeconds - now;
+            left = secondsToHeart(m_savePreTime, now);
         }
         if (added) zumpelTimeWrite();
     }
-    return left;
+    return asSeconds(left);
 }
 
 int regenerateHeart(int now) {
-    int left = m_savePreTime - now + kHeartPeriodSeconds;
+    long long left = secondsToHeart(m_savePreTime, now);
     if (left < 1) {
         m_nHeartNum += 1;
         m_savePreTime = now;
@@ -42,7 +55,7 @@ int regenerateHeart(int now) {
         zumpelTimeWrite();
         zumpelHeartWrite();
     }
-    return left;
+    return asSeconds(left);
 }
 
 std::string heartCountdownText(int secondsLeft) {
@@ -57,7 +70,9 @@ HeartPurchase settleHeartPurchase(int currentScreen) {
     const int price = m_nItemPrice[10];
     if (m_nMoney < price) return HeartPurchase::kNotEnoughCoins;
     m_nMoney -= price;
-    m_nHeartNum += kHeartPackCount;
+    // Hearts, coins and the first-purchase trophy reach the disk as one.
+    SaveCommit commit;
+    m_nHeartNum = saturatingAdd(m_nHeartNum, kHeartPackCount, 0, kMaxHearts);
     zumpelHeartWrite();
     zumpelSaveFileWrite();
     if (currentScreen != kScreenMissionTutorial && !m_bTrophyClear[kHeartPackTrophy]) {

@@ -1,8 +1,11 @@
 #include "result/rules/result_rules.h"
 
+#include <climits>
+
 #include "sound/rules/sound_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_rules.h"
 
@@ -20,16 +23,17 @@ void ResultRules::setEvents(ResultEvents* events) { m_events = events ? events :
 
 void ResultRules::setResultScore() {
     // In 64 bits: the level times a large score would not fit in an int.
-    m_nResultBonusScore = static_cast<int>(static_cast<long long>(m_nLevel + 1) * m_nNowScore / 100);
-    m_nResultNowScore = m_nNowScore + m_nResultBonusScore;
+    m_nResultBonusScore =
+        clampToRange((static_cast<long long>(m_nLevel) + 1) * m_nNowScore / 100, INT_MIN, INT_MAX);
+    m_nResultNowScore = saturatingAdd(m_nNowScore, m_nResultBonusScore);
     m_nPrevBestScore = m_nBestScore;
     if (m_nResultNowScore > m_nBestScore) m_nBestScore = m_nResultNowScore;
-    m_nMoney += m_nGainMoney;
+    m_nMoney = saturatingAdd(m_nMoney, m_nGainMoney);
     if (m_nSelectMission != kRankingMode) {
         if (m_bMissionClear)
-            m_nMoney += m_nResultNowScore / 2000 + 5;
+            m_nMoney = saturatingAdd(m_nMoney, m_nResultNowScore / 2000 + 5);
         else
-            m_nMoney += m_nResultNowScore / 5000;
+            m_nMoney = saturatingAdd(m_nMoney, m_nResultNowScore / 5000);
     }
 }
 
@@ -48,7 +52,12 @@ void ResultRules::resultSetDefault() {
         m_events->showPanel(ResultPanel::kMain, false);
         openScorePanel();
     }
-    if (m_nSelectMission != kRankingMode && m_bMissionClear) m_nTrophyCondition[kMissionsClearedTrophy] += 1;
+    // Score, coins, counters and trophies earned reach the disk as one.
+    SaveCommit commit;
+    if (m_nSelectMission != kRankingMode && m_bMissionClear) {
+        int& cleared = m_nTrophyCondition[kMissionsClearedTrophy];
+        cleared = saturatingAdd(cleared, 1);
+    }
     processTrophyResultCheck();
     zumpelSaveFileWrite();
     zumpelSaveTrophyWrite();

@@ -1,10 +1,10 @@
 #include "shop/rules/coin_shop_rules.h"
 
 #include <array>
-#include <climits>
 
 #include "shop/rules/stored_values.h"
 #include "state/globals.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_rules.h"
 
@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::array<int, kCoinPackCount> kCoinPackCredit = {200, 500, 1200, 1800, 2400, 3000};
 constexpr std::array<int, kMaxShopLevel> kUpgradePrice = {3000, 6000};
-
-// A hand-edited coin count near the top of int must not overflow.
-int addCoins(int coins, int credit) { return coins > INT_MAX - credit ? INT_MAX : coins + credit; }
 
 }  // namespace
 
@@ -25,7 +22,9 @@ int upgradePrice(int level) { return kUpgradePrice.at(level); }
 CoinPurchase settleCoinPurchase() {
     m_bGoldPurchaseOk = false;
     if (m_nGoldPurchaseNum < 0 || m_nGoldPurchaseNum >= kCoinPackCount) return CoinPurchase::kUnknownCode;
-    m_nMoney = addCoins(m_nMoney, coinPackCredit(m_nGoldPurchaseNum));
+    // The coins and the first-purchase trophy reach the disk as one.
+    SaveCommit commit;
+    m_nMoney = saturatingAdd(m_nMoney, coinPackCredit(m_nGoldPurchaseNum));
     zumpelSaveFileWrite();
     if (!m_bTrophyClear[kCoinPurchaseTrophy]) {
         earnTrophy(kCoinPurchaseTrophy);
@@ -48,6 +47,8 @@ bool applyShopUpgrade() {
     m_bShopUpgrade = false;
     const int level = shownShopLevel();
     if (level >= kMaxShopLevel) return false;
+    // The upgrade and its trophy counter reach the disk as one.
+    SaveCommit commit;
     m_nGameShop = level + 1;
     zumpelSaveFileWrite();
     if (m_bTrophyClear[kShopUpgradeTrophy]) return true;

@@ -4,9 +4,7 @@
 // so no stored word ever indexes a table outside its bounds.
 
 #include "state/game_ids.h"
-
-inline constexpr int kMaxPieceLevel = 9;
-inline constexpr int kMaxShopLevel = 2;
+#include "state/save_ranges.h"
 
 // m_savePimoLv[kind] within 0..9.
 int shownPieceLevel(int kind);

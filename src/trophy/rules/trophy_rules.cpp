@@ -1,6 +1,7 @@
 #include "trophy/rules/trophy_rules.h"
 
 #include "state/globals.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_tables.h"
 
@@ -19,7 +20,7 @@ void markEarned(int i) {
 
 void processTrophyPlayConditionPlus(int i) {
     if (!isTrophy(i) || m_bTrophyClear[i]) return;
-    m_nTrophyCondition[i] += 1;
+    m_nTrophyCondition[i] = saturatingAdd(m_nTrophyCondition[i], 1);
 }
 
 void processTrophyPlayCheck() {
@@ -39,7 +40,7 @@ void processTrophyResultCheck() {
 void trophyAddCustomerCoins(int coins) {
     if (coins <= 0) return;
     for (int i : kCustomerCoinTrophies) {
-        if (!m_bTrophyClear[i]) m_nTrophyCondition[i] += coins;
+        if (!m_bTrophyClear[i]) m_nTrophyCondition[i] = saturatingAdd(m_nTrophyCondition[i], coins);
     }
     processTrophyPlayCheck();
     zumpelSaveTrophyWrite();
