@@ -1,7 +1,9 @@
 // Loads arbitrary bytes as the text catalogue, then looks up every section
 // and key that the shipped catalogue holds, and the names of the fuzzed
-// document's own first elements. A bad document reads as empty texts; no
-// input may crash the reader.
+// document's own first elements. An odd first byte makes the input the
+// Chinese catalogue over the shipped English one instead of the English
+// one (a UTF-8 byte-order mark starts so). A bad document reads as empty
+// texts; no input may crash the reader.
 
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -36,25 +39,44 @@ const Names& shippedNames() {
     return s_names;
 }
 
-const std::string& cataloguePath() {
-    static const std::string s_path = [] {
+const std::string& directory() {
+    static const std::string s_directory = [] {
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         std::string pattern = (base / "zumpel-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern + "/" + kCatalogueAsset;
+        std::filesystem::create_directories(pattern + "/" + languageFolder("zh"));
+        return pattern + "/";
     }();
-    return s_path;
+    return s_directory;
+}
+
+void writeFile(const std::string& path, const char* data, std::size_t size) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(data, static_cast<std::streamsize>(size));
+}
+
+const std::string& shippedBase() {
+    static const std::string s_text = [] {
+        std::ifstream in(ZUMPEL_SOURCE_DIR "/assets/testString.xml", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    return s_text;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::ofstream(cataloguePath(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const bool asLanguage = size > 0 && (data[0] & 1);
+    const std::string basePath = directory() + kCatalogueAsset;
+    const std::string languagePath = directory() + languageFolder("zh") + kCatalogueAsset;
+    const char* text = reinterpret_cast<const char*>(data);
+    writeFile(asLanguage ? languagePath : basePath, text, size);
+    if (asLanguage) writeFile(basePath, shippedBase().data(), shippedBase().size());
+    setCatalogueLanguage(asLanguage ? "zh" : kBaseLanguage);
+
     TextCatalogue catalogue;
-    if (!catalogue.load(cataloguePath())) {
-        if (!catalogue.text("main_text", "a0").empty()) std::abort();
+    if (!catalogue.load(basePath)) {
+        if (asLanguage || !catalogue.text("title", "text_0").empty()) std::abort();
         return 0;
     }
     for (const auto& [section, key] : shippedNames()) {

@@ -127,12 +127,12 @@ void runResult(std::uint8_t drive) {
 void runItemShop(std::uint8_t drive) {
     checkSinario();
     for (int item = 0; item < kShopItemCount; ++item) {
-        checkShown(priceText(item));
-        const CursorView view = cursorView(item);
+        checkShown(priceText(item, "MAX"));
+        const CursorView view = cursorView(item, "MAX");
         checkShown(view.price);
     }
     for (int label = 0; label < kShopItemCount; ++label) {
-        if (const auto text = iconLabelText(label)) checkShown(*text);
+        if (const auto text = iconLabelText(label, "Lv.")) checkShown(*text);
     }
     for (int kind = 0; kind < kPieceKinds; ++kind) check(shownPieceLevel(kind) >= 0);
     check(shownShopLevel() >= 0);
