@@ -38,84 +38,77 @@ void PhaseMachine::puzzleTimer() {
         m_actions.enableBtn(1);
         return;
     }
+    holdPhaseForPause();
+    takeDoubleTimeItem();
+    drawEveryTick();
+    if (doubleTimeBannerTick()) return;
+    phaseTick();
+}
+
+void PhaseMachine::holdPhaseForPause() {
     // A banner call-back may have moved the phase on during a pause; the
     // pause then holds the new phase instead.
-    if (m_bContinue) {
-        m_nPreGamePlayFlag = m_nGamePlayFlag;
-        m_nGamePlayFlag = phase::kPaused;
-    }
-    if (m_bDobuleTimeItemSelect) {
-        m_bDobuleTimeItemSelect = false;
-        // The gauge may have started double time since the item was used:
-        // then the item renews it, as it does when used during double time.
-        if (m_bDoubleTime)
-            ex_nDoubleTime = kDoubleTimeSeconds;
-        else
-            m_actions.startDoubleTime();
-    }
+    if (!m_bContinue) return;
+    m_nPreGamePlayFlag = m_nGamePlayFlag;
+    m_nGamePlayFlag = phase::kPaused;
+}
+
+void PhaseMachine::takeDoubleTimeItem() {
+    if (!m_bDobuleTimeItemSelect) return;
+    m_bDobuleTimeItemSelect = false;
+    // The gauge may have started double time since the item was used: then
+    // the item renews it, as it does when used during double time.
+    if (m_bDoubleTime)
+        ex_nDoubleTime = kDoubleTimeSeconds;
+    else
+        m_actions.startDoubleTime();
+}
+
+void PhaseMachine::drawEveryTick() {
     if (!m_bLevelUp) m_actions.processLevelCheck();
     m_actions.drawComboPopups();
     m_actions.drawLevelNumbers();
     m_actions.drawNowScore();
+}
 
+bool PhaseMachine::doubleTimeBannerTick() {
     // While a double-time banner is due or up, no phase work is done.
-    if (m_nGameEndFlag == end_stage::kDoubleTimeBanner || m_nGameEndFlag == end_stage::kDoubleTimeEndBanner) {
-        if (m_bDoubleOn) {
-            if (m_nGameEndFlag == end_stage::kDoubleTimeBanner)
-                m_actions.drawDoubleTime();
-            else
-                m_actions.drawDoubleTimeEnd();
-            m_bDoubleOn = false;
-        }
-        return;
+    if (m_nGameEndFlag == end_stage::kDoubleTimeBanner) {
+        drawOnce(m_bDoubleOn, &PhaseActions::drawDoubleTime);
+        return true;
     }
+    if (m_nGameEndFlag == end_stage::kDoubleTimeEndBanner) {
+        drawOnce(m_bDoubleOn, &PhaseActions::drawDoubleTimeEnd);
+        return true;
+    }
+    return false;
+}
 
+void PhaseMachine::phaseTick() {
     switch (m_nGamePlayFlag) {
         case phase::kTutorialDropIn:
-            if (m_bReadyStart) {
-                m_actions.dropInBoard();
-                m_bReadyStart = false;
-            }
+            drawOnce(m_bReadyStart, &PhaseActions::dropInBoard);
             break;
         case phase::kBonusTime:
-            if (m_actions.bonusPuzzleCheck()) return;
-            finishGame();
-            m_nGameEndFlag = end_stage::kNone;
+            bonusTimeTick();
             break;
         case phase::kBonusBanner:
-            if (m_bBannerOn) {
-                m_actions.drawBonusTime();
-                m_bBannerOn = false;
-            }
+            drawOnce(m_bBannerOn, &PhaseActions::drawBonusTime);
             break;
         case phase::kEndBanner:
-            if (m_bBannerOn) {
-                m_actions.drawEnd();
-                m_bBannerOn = false;
-            }
+            drawOnce(m_bBannerOn, &PhaseActions::drawEnd);
             break;
         case phase::kRestart:
-            m_actions.setResultShown(false);
-            musicOfMode();
-            m_actions.setUpNewGame();
-            m_bReadyStart = true;
-            m_nGamePlayFlag = phase::kReadyBanner;
-            m_nGameEndFlag = end_stage::kNone;
+            restartGame();
             break;
         case phase::kReadyBanner:
-            if (m_bReadyStart) {
-                m_actions.drawReady();
-                m_bReadyStart = false;
-            }
+            drawOnce(m_bReadyStart, &PhaseActions::drawReady);
             break;
         case phase::kCountdown:
             countdownTick();
             break;
         case phase::kStartBanner:
-            if (m_bReadyStart) {
-                m_actions.drawStart();
-                m_bReadyStart = false;
-            }
+            drawOnce(m_bReadyStart, &PhaseActions::drawStart);
             break;
         case phase::kPlay:
             playPhase();
@@ -126,6 +119,28 @@ void PhaseMachine::puzzleTimer() {
         default:
             break;
     }
+}
+
+void PhaseMachine::drawOnce(bool& due, void (PhaseActions::*draw)()) {
+    if (!due) return;
+    (m_actions.*draw)();
+    due = false;
+}
+
+void PhaseMachine::bonusTimeTick() {
+    // One bomb at a time; the game is over once none is left to set off.
+    if (m_actions.bonusPuzzleCheck()) return;
+    finishGame();
+    m_nGameEndFlag = end_stage::kNone;
+}
+
+void PhaseMachine::restartGame() {
+    m_actions.setResultShown(false);
+    musicOfMode();
+    m_actions.setUpNewGame();
+    m_bReadyStart = true;
+    m_nGamePlayFlag = phase::kReadyBanner;
+    m_nGameEndFlag = end_stage::kNone;
 }
 
 void PhaseMachine::puzzleRefileTimer() {

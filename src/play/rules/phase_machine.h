@@ -41,6 +41,17 @@ public:
     bool m_bBannerOn = false;
 
 private:
+    // The steps of one game-timer tick, in order.
+    void holdPhaseForPause();
+    void takeDoubleTimeItem();
+    void drawEveryTick();
+    bool doubleTimeBannerTick();  // true while a double-time banner holds the phase
+    void phaseTick();
+
+    // Draws once for a banner flag that asks for it, then clears the flag.
+    void drawOnce(bool& due, void (PhaseActions::*draw)());
+    void bonusTimeTick();
+    void restartGame();
     void playPhase();
     void countdownTick();
     void timeUp();
