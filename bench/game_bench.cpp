@@ -16,7 +16,6 @@
 #include "engine/log.h"
 #include "engine/sdl/headless_backend.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
-#include "play/bot/bot_player.h"
 #include "play/game_phases.h"
 #include "play/zumpelNewGameLayer.h"
 #include "state/game_ids.h"
@@ -54,7 +53,6 @@ constexpr const char* kWholeGame =
 
 void BM_RankingGameByBot(benchmark::State& state) {
     quietLog();
-    installBotPlayer();
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -5,14 +5,15 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "play/board/rules/board_json.h"
+#include "play/board/zumpelPuzzleRankLayer.h"
+#include "play/game_phases.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
 
 namespace app {
 
 namespace {
-
-BoardDumpSource g_boardSource;
 
 struct WorldLook {
     float scale = 1;
@@ -43,16 +44,15 @@ bool shown(const engine::Node& node) {
     return true;
 }
 
-void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& labels, nlohmann::json& items) {
+void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& labels,
+             nlohmann::json& items) {
     root.visitTree([&](const engine::Node& node) {
         if (!shown(node)) return;
         const engine::Vec2 at = worldPosition(node);
         const WorldLook look = worldLook(node);
         if (const auto* item = dynamic_cast<const engine::MenuItemImage*>(&node)) {
-            items.push_back({{"image", item->shownImage()},
-                             {"enabled", item->isEnabled()},
-                             {"x", at.x},
-                             {"y", at.y}});
+            items.push_back(
+                {{"image", item->shownImage()}, {"enabled", item->isEnabled()}, {"x", at.x}, {"y", at.y}});
         } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
             // A menu item's own pictures are reported with the item.
             if (dynamic_cast<const engine::MenuItemImage*>(node.parent()) != nullptr) return;
@@ -81,8 +81,6 @@ void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& 
 
 }  // namespace
 
-void setBoardDumpSource(BoardDumpSource source) { g_boardSource = std::move(source); }
-
 nlohmann::json dumpNodes() {
     nlohmann::json sprites = nlohmann::json::array();
     nlohmann::json labels = nlohmann::json::array();
@@ -102,7 +100,10 @@ nlohmann::json makeDump(const DumpParts& parts, int wallClock, nlohmann::json re
     out["clock"] = wallClock;
     out["requests"] = std::move(requests);
     if (parts.nodes) out.update(dumpNodes());
-    if (parts.board) out["board"] = g_boardSource ? g_boardSource() : nlohmann::json(nullptr);
+    if (parts.board) {
+        const GamePhases* game = GamePhases::current();
+        out["board"] = game != nullptr ? boardToJson(game->board()) : nlohmann::json(nullptr);
+    }
     return out;
 }
 

@@ -3,8 +3,6 @@
 // second, every global by name, the host requests since the last dump, and
 // on request the visible nodes and the board.
 
-#include <functional>
-
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -14,11 +12,8 @@ struct DumpParts {
     bool board = false;
 };
 
-// The board layer installs the source of `dump board` while it exists.
-using BoardDumpSource = std::function<nlohmann::json()>;
-void setBoardDumpSource(BoardDumpSource source);
-
-// requests: what the host recorded since the last dump.
+// requests: what the host recorded since the last dump. The board is that
+// of the game screen up now, null without one.
 nlohmann::json makeDump(const DumpParts& parts, int wallClock, nlohmann::json requests);
 
 // Every visible sprite, label and menu item of the running scene and overlay.

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/bot.h"
 #include "app/dump.h"
 #include "app/game_app.h"
 #include "app/script.h"
@@ -43,7 +42,6 @@ public:
         files.setWritablePath(options.dataDirectory);
         if (!options.assetDirectory.empty()) files.setAssetRoot(options.assetDirectory);
         engine::AudioEngine::shared().useSilentDevice();
-        installBotPlayer();
         setWallClockSource([this] { return m_clock.now(); });
 
         auto host = std::make_unique<host::HeadlessHost>();
@@ -200,10 +198,9 @@ private:
     }
 
     bool execute(const BotCommand& command) {
-        std::unique_ptr<Bot> bot = makeBot(command.moves);
-        if (!bot) return fail("this build has no built-in player");
-        for (int i = 0; i < kMaxBotFrames && !m_app->hasEnded() && bot->beforeFrame(); ++i) frame();
-        m_last = bot->report();
+        BotPlayer bot(command.moves);
+        for (int i = 0; i < kMaxBotFrames && !m_app->hasEnded() && bot.beforeFrame(); ++i) frame();
+        m_last = bot.report();
         m_out << m_last.dump() << "\n";
         return true;
     }

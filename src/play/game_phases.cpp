@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "app/dump.h"
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
-#include "play/board/rules/board_json.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/rules/number_badges.h"
 #include "play/zumpelNewGameBgLayer.h"
@@ -37,16 +35,13 @@ std::unique_ptr<GamePhases> GamePhases::create(const Parts& parts) {
     return phases;
 }
 
-// The driver's `dump board` shows this game's board while it exists.
 GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) {
     g_current = this;
-    app::setBoardDumpSource([this] { return boardToJson(board()); });
 }
 
 GamePhases::~GamePhases() {
     if (g_current != this) return;
     g_current = nullptr;
-    app::setBoardDumpSource(nullptr);
 }
 
 GamePhases* GamePhases::current() { return g_current; }

@@ -63,3 +63,22 @@ BotMove chooseBotMove(const PuzzleBoard& board, const GuestRules& guests) {
     }
     return best;
 }
+
+BotMoveSearch::BoardKey BotMoveSearch::keyOf(const PuzzleBoard& board) {
+    BoardKey key;
+    for (int c = 0; c < kBoardCells; ++c)
+        key[c] = {board.m_PuzzleBoard[c].m_nKind, board.m_PuzzleBoard[c].m_nState};
+    return key;
+}
+
+BotMove BotMoveSearch::choose(const PuzzleBoard& board, const GuestRules& guests) {
+    const BoardKey key = keyOf(board);
+    if (m_boardWithoutMove == key) return {};
+    const BotMove move = chooseBotMove(board, guests);
+    if (move.kind == BotMove::Kind::kNone) {
+        m_boardWithoutMove = key;
+    } else {
+        m_boardWithoutMove.reset();
+    }
+    return move;
+}

@@ -1,12 +1,10 @@
 #include "play/bot/bot_player.h"
 
 #include <cmath>
-#include <memory>
 
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/director.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
-#include "play/bot/bot_move.h"
 #include "play/game_phases.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
@@ -45,7 +43,7 @@ bool BotPlayer::beforeFrame() {
     if (board.exchangePending()) return true;
     if (m_moves >= m_maxMoves) return false;
 
-    const BotMove move = chooseBotMove(board, game->guests().rules());
+    const BotMove move = m_search.choose(board, game->guests().rules());
     if (move.kind == BotMove::Kind::kNone) {
         const auto tick =
             static_cast<long long>(std::floor(engine::Director::shared().gameTime() / kGameTick));
@@ -73,8 +71,4 @@ bool BotPlayer::beforeFrame() {
 
 nlohmann::json BotPlayer::report() const {
     return {{"bot", {{"moves", m_moves}, {"bombs", m_bombs}, {"stuck", m_stuck}}}};
-}
-
-void installBotPlayer() {
-    app::setBotFactory([](int maxMoves) { return std::make_unique<BotPlayer>(maxMoves); });
 }

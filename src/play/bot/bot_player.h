@@ -6,16 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/bot.h"
+#include "play/bot/bot_move.h"
 
-class BotPlayer : public app::Bot {
+class BotPlayer {
 public:
     explicit BotPlayer(int maxMoves);
 
-    bool beforeFrame() override;
+    // Called before every frame while it plays; may send touches to the
+    // director. Returns false once it has stopped for good.
+    bool beforeFrame();
     // {"bot": {"moves": M, "bombs": B, "stuck": S}}: M counts every move,
     // B the bomb taps among them, S the play ticks with no move possible.
-    nlohmann::json report() const override;
+    nlohmann::json report() const;
 
 private:
     int m_maxMoves;
@@ -23,7 +25,5 @@ private:
     int m_bombs = 0;
     int m_stuck = 0;
     long long m_lastStuckTick = -1;
+    BotMoveSearch m_search;
 };
-
-// Makes `bot N` use this player.
-void installBotPlayer();

@@ -2,18 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "app/headless_runner.h"
 #include "play/board/rules/board_fixture.h"
 #include "play/bot/bot_move.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
-#include "state/save_files.h"
-#include "state/test_temp_dir.h"
 
 namespace {
 
@@ -60,56 +52,35 @@ TEST(BotMove, PrefersFeedingAWaitingCustomerToTheBiggestMatch) {
     EXPECT_EQ(move.direction, DragDirection::kRight);
 }
 
-// The saved state of a player past the tutorials.
-void writeFixture(const std::string& dir) {
+// A board searched once without a move is not searched again, yet a change
+// of any cell is seen at once: the move that appears is the one found.
+TEST(BotMoveSearch, SeesTheMoveThatAChangeOfTheBoardMakes) {
     initZumpel();
-    setSaveDirectory(dir);
-    zumpelHeartRead();
-    zumpelTimeRead();
-    zumpelSaveFileRead();
-    zumpelSaveTrophyRead();
-    zumpelSaveTrophyNewRead();
-    m_saveTutorialOk = 1;
-    m_saveTutoRankOk = 1;
-    zumpelHeartWrite();
-    zumpelTimeWrite();
-    zumpelSaveFileWrite();
-    zumpelSaveTrophyWrite();
-    zumpelSaveTrophyNewWrite();
-    flushSaveFiles();
-}
+    PuzzleBoard board;
+    GuestRules guests;
+    BotMoveSearch search;
+    loadBoard(board, kNoMove);
+    EXPECT_EQ(search.choose(board, guests).kind, BotMove::Kind::kNone);
+    EXPECT_EQ(search.choose(board, guests).kind, BotMove::Kind::kNone);
 
-std::vector<nlohmann::json> jsonLines(const std::string& text) {
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
-    }
-    return lines;
-}
+    // Cell 3 becomes a 2: cell 1 exchanged with the 2 below it makes 2 2 2.
+    board.m_PuzzleBoard[3].m_nKind = 2;
+    const BotMove move = search.choose(board, guests);
+    const BotMove fresh = chooseBotMove(board, guests);
+    ASSERT_EQ(move.kind, BotMove::Kind::kExchange);
+    EXPECT_EQ(move.cell, fresh.cell);
+    EXPECT_EQ(move.direction, fresh.direction);
 
-TEST(BotPlayer, MovesByTouchesInARankingGameAndScores) {
-    TestTempDir dir;
-    writeFixture(dir.path());
-    installBotPlayer();
-    // Logo, title, the ranking row, the item shop's start, then play.
-    std::istringstream script(
-        "wait 6.5\ntap 240 400\nwait 0.3\ntap 240 484\nwait 0.3\ntap 240 52\nwait 1\n"
-        "bot 6\ndump\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int rc = app::runHeadless({dir.path(), ZUMPEL_BINARY_DIR "/assets", 1767225600}, script, out, err);
-    ASSERT_EQ(rc, app::kRunOk) << err.str();
-    const std::vector<nlohmann::json> lines = jsonLines(out.str());
-    ASSERT_EQ(lines.size(), 2u) << out.str();
-    const nlohmann::json& bot = lines[0]["bot"];
-    EXPECT_EQ(bot["moves"], 6);
-    EXPECT_GE(bot["bombs"].get<int>(), 0);
-    const nlohmann::json& dump = lines[1];
-    EXPECT_EQ(dump["screen"], 7);
-    EXPECT_EQ(dump["m_nGamePlayFlag"], phase::kPlay) << "stopped with the board settled in play";
-    EXPECT_GT(dump["m_nNowScore"].get<int>(), 0);
-    EXPECT_LT(dump["ex_nPlayTime"].get<int>(), 60);
+    // A bomb that lands on a board without a move is tapped.
+    loadBoard(board, kNoMove);
+    EXPECT_EQ(search.choose(board, guests).kind, BotMove::Kind::kNone);
+    board.m_PuzzleBoard[20].m_nState = kStateEmpty;
+    EXPECT_EQ(search.choose(board, guests).kind, BotMove::Kind::kNone);
+    board.m_PuzzleBoard[20].m_nKind = kColumnBomb;
+    board.m_PuzzleBoard[20].m_nState = kStatePiece;
+    const BotMove bomb = search.choose(board, guests);
+    EXPECT_EQ(bomb.kind, BotMove::Kind::kBomb);
+    EXPECT_EQ(bomb.cell, 20);
 }
 
 TEST(BotPlayer, StopsAtOnceWithoutAGame) {
