@@ -1,5 +1,7 @@
 #include "host/callbacks.h"
 
+#include <cstddef>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -67,29 +69,11 @@ void apply(Callback callback, int arg) {
 }  // namespace
 
 std::string_view callbackName(Callback callback) {
-    switch (callback) {
-        case Callback::okHeartPurchase:
-            return "okHeartPurchase";
-        case Callback::okHeart:
-            return "okHeart";
-        case Callback::saveGold:
-            return "saveGold";
-        case Callback::goldShop:
-            return "goldShop";
-        case Callback::itemShopGoldShop:
-            return "itemShopGoldShop";
-        case Callback::upgradeShop:
-            return "upgradeShop";
-        case Callback::upgradeGoldShop:
-            return "upgradeGoldShop";
-        case Callback::noHeartMain:
-            return "noHeartMain";
-        case Callback::okGameContinue:
-            return "okGameContinue";
-        case Callback::exitGame:
-            return "exitGame";
-    }
-    return {};
+#define ZUMPEL_CALLBACK_NAME(name, argument) #name,
+    constexpr std::string_view kNames[] = {ZUMPEL_HOST_CALLBACKS(ZUMPEL_CALLBACK_NAME)};
+#undef ZUMPEL_CALLBACK_NAME
+    static_assert(std::size(kNames) == kCallbacks.size());
+    return kNames[static_cast<std::size_t>(callback)];
 }
 
 std::optional<Callback> callbackByName(std::string_view name) {

@@ -12,24 +12,28 @@
 
 namespace host {
 
-enum class Callback {
-    okHeartPurchase,
-    okHeart,
-    saveGold,
-    goldShop,
-    itemShopGoldShop,
-    upgradeShop,
-    upgradeGoldShop,
-    noHeartMain,
-    okGameContinue,
-    exitGame,
-};
+// Every call-back, once: X(name, argument). The enum, kCallbacks, the names
+// and the JNI exports are all made from this list; saveGold alone carries an
+// argument (the pack number), the others take none.
+#define ZUMPEL_HOST_CALLBACKS(X)     \
+    X(okHeartPurchase, kNoArgument)  \
+    X(okHeart, kNoArgument)          \
+    X(saveGold, kPack)               \
+    X(goldShop, kNoArgument)         \
+    X(itemShopGoldShop, kNoArgument) \
+    X(upgradeShop, kNoArgument)      \
+    X(upgradeGoldShop, kNoArgument)  \
+    X(noHeartMain, kNoArgument)      \
+    X(okGameContinue, kNoArgument)   \
+    X(exitGame, kNoArgument)
 
-inline constexpr std::array<Callback, 10> kCallbacks = {
-    Callback::okHeartPurchase,  Callback::okHeart,     Callback::saveGold,        Callback::goldShop,
-    Callback::itemShopGoldShop, Callback::upgradeShop, Callback::upgradeGoldShop, Callback::noHeartMain,
-    Callback::okGameContinue,   Callback::exitGame,
-};
+#define ZUMPEL_CALLBACK_ENUMERATOR(name, argument) name,
+enum class Callback { ZUMPEL_HOST_CALLBACKS(ZUMPEL_CALLBACK_ENUMERATOR) };
+#undef ZUMPEL_CALLBACK_ENUMERATOR
+
+#define ZUMPEL_CALLBACK_ENTRY(name, argument) Callback::name,
+inline constexpr std::array kCallbacks = {ZUMPEL_HOST_CALLBACKS(ZUMPEL_CALLBACK_ENTRY)};
+#undef ZUMPEL_CALLBACK_ENTRY
 
 std::string_view callbackName(Callback callback);
 std::optional<Callback> callbackByName(std::string_view name);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/changed_globals.h"
 #include "host/request.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
@@ -72,15 +73,7 @@ TEST_F(CallbacksTest, EachCallbackStoresExactlyItsEffectAtTheNextDrain) {
         EXPECT_EQ(globalsToJson(), before) << "a posted call-back must wait for the drain";
 
         host::drainHostCallbacks();
-        const nlohmann::json after = globalsToJson();
-        for (const auto& [key, value] : after.items()) {
-            const auto expected = c.changes.find(key);
-            if (expected != c.changes.end()) {
-                EXPECT_EQ(value, expected->second) << key;
-            } else {
-                EXPECT_EQ(value, before[key]) << key << " must not change";
-            }
-        }
+        EXPECT_TRUE(changedExactly(before, globalsToJson(), c.changes));
     }
     EXPECT_TRUE(m_events.empty());
 }

@@ -10,6 +10,7 @@
 #include "engine/testing/fake_backend.h"
 #include "host/answers.h"
 #include "host/callbacks.h"
+#include "host/changed_globals.h"
 #include "host/desktop/messages.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
@@ -154,12 +155,7 @@ TEST_F(DesktopHostTest, QuestionsAnswerWithTheCallbacksOfTheSharedTable) {
         tapButton(c.button);
         EXPECT_TRUE(shownTexts().empty()) << "an answered question closes";
         host::drainHostCallbacks();
-        const nlohmann::json after = globalsToJson();
-        for (const auto& [key, value] : after.items()) {
-            const auto expected = c.changes.find(key);
-            EXPECT_EQ(value, expected != c.changes.end() ? nlohmann::json(expected->second) : before[key])
-                << key;
-        }
+        EXPECT_TRUE(changedExactly(before, globalsToJson(), c.changes));
     }
 }
 

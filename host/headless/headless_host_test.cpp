@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/callbacks.h"
+#include "host/changed_globals.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
 
@@ -71,12 +72,7 @@ TEST_F(HeadlessHostTest, ScriptedAnswersPostTheCallbackOfTheSharedTable) {
         headless.send(c.request, c.arg);
         EXPECT_EQ(globalsToJson(), before) << "the answer arrives as a call-back, at the next drain";
         host::drainHostCallbacks();
-        const nlohmann::json after = globalsToJson();
-        for (const auto& [key, value] : after.items()) {
-            const auto expected = c.changes.find(key);
-            EXPECT_EQ(value, expected != c.changes.end() ? nlohmann::json(expected->second) : before[key])
-                << key;
-        }
+        EXPECT_TRUE(changedExactly(before, globalsToJson(), c.changes));
         EXPECT_EQ(headless.takeRequests(), (std::vector<host::SentRequest>{{c.request, c.arg}}));
     }
 }

@@ -14,25 +14,18 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     return JNI_VERSION_1_4;
 }
 
-#define ZUMPEL_HOST_CALLBACK(name)                                                              \
-    JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_JniObject_##name(JNIEnv*, jclass) { \
-        host::postHostCallback(host::Callback::name);                                           \
+// One export per call-back of the list: Java_..._JniObject_<name>, with the
+// pack number after the two standard parameters where the call-back has one.
+#define ZUMPEL_JNI_PARAMETERS_kNoArgument
+#define ZUMPEL_JNI_PARAMETERS_kPack , jint pack
+#define ZUMPEL_JNI_ARGUMENT_kNoArgument 0
+#define ZUMPEL_JNI_ARGUMENT_kPack pack
+#define ZUMPEL_JNI_EXPORT(name, argument)                                             \
+    JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_JniObject_##name(         \
+        JNIEnv*, jclass ZUMPEL_JNI_PARAMETERS_##argument) {                           \
+        host::postHostCallback(host::Callback::name, ZUMPEL_JNI_ARGUMENT_##argument); \
     }
 
-ZUMPEL_HOST_CALLBACK(okHeartPurchase)
-ZUMPEL_HOST_CALLBACK(okHeart)
-ZUMPEL_HOST_CALLBACK(goldShop)
-ZUMPEL_HOST_CALLBACK(itemShopGoldShop)
-ZUMPEL_HOST_CALLBACK(upgradeShop)
-ZUMPEL_HOST_CALLBACK(upgradeGoldShop)
-ZUMPEL_HOST_CALLBACK(noHeartMain)
-ZUMPEL_HOST_CALLBACK(okGameContinue)
-ZUMPEL_HOST_CALLBACK(exitGame)
-
-#undef ZUMPEL_HOST_CALLBACK
-
-JNIEXPORT void JNICALL Java_com_vintrel_zumpelChina_jni_JniObject_saveGold(JNIEnv*, jclass, jint pack) {
-    host::postHostCallback(host::Callback::saveGold, pack);
-}
+ZUMPEL_HOST_CALLBACKS(ZUMPEL_JNI_EXPORT)
 
 }  // extern "C"

@@ -4,6 +4,8 @@ const int zumpelLevelMaxNum[kLevelBands] = {40, 60, 80, 100, 120};
 
 const int m_nItemPrice[kShopItemCount] = {20, 20, 20, 20, 20, 20, 20, 1000, 195, 150, 100, 0};
 
+const int kCoinPackCredit[kCoinPackCount] = {200, 500, 1200, 1800, 2400, 3000};
+
 const char* const m_szNameTitle[kNameTitleCount] = {"n1", "n2", "n3",  "n4",  "n5",  "n6", "n7",
                                                     "n8", "n9", "n10", "n11", "n12", "n13"};
 

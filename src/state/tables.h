@@ -10,3 +10,6 @@ extern const char* const m_szNameTitle[kNameTitleCount];
 extern const char* const m_szGuestPng[kGuestKinds * kGuestPoses];
 extern const char* const m_szNewPuzzleName[kCellCodeCount];
 extern const char* const m_szPuzzleName[2 * kOldPieceImages];
+// Coins credited for coin pack n (purchase code n): the coin shop credits
+// them, a host's store may name them.
+extern const int kCoinPackCredit[kCoinPackCount];

@@ -6,16 +6,16 @@
 #include "state/globals.h"
 #include "state/saturating.h"
 #include "state/save_files.h"
+#include "state/tables.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {
 
-constexpr std::array<int, kCoinPackCount> kCoinPackCredit = {200, 500, 1200, 1800, 2400, 3000};
 constexpr std::array<int, kMaxShopLevel> kUpgradePrice = {3000, 6000};
 
 }  // namespace
 
-int coinPackCredit(int pack) { return kCoinPackCredit.at(pack); }
+int coinPackCredit(int pack) { return kCoinPackCredit[pack]; }
 
 int upgradePrice(int level) { return kUpgradePrice.at(level); }
 

@@ -2,8 +2,10 @@ package com.vintrel.zumpelChina.jni;
 
 /** Drives the game from the JVM test and shows its state. */
 public final class ZumpelTestSupport {
+    // The shipped bridge first, then the test's natives, which use its state.
     static {
         System.loadLibrary("zumpel");
+        System.loadLibrary("zumpel_jvm_test");
     }
 
     private ZumpelTestSupport() {}

@@ -1,6 +1,6 @@
 // Natives of com.vintrel.zumpelChina.jni.ZumpelTestSupport, with which the
-// JVM test drives the game through the bridge and looks at its state. The
-// Android host never calls them.
+// JVM test drives the game through the bridge and looks at its state. Built
+// into the test's own library, never into libzumpel.so.
 
 #include <jni.h>
 
