@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ protected:
     }
 
     static void runSeconds(float seconds) {
-        engine::testing::EngineFixture::frames(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60);
+        engine::testing::EngineFixture::frames(static_cast<int>(std::lround(seconds * 60)), 1.0f / 60);
     }
 
     engine::testing::EngineFixture m_engine;

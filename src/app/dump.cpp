@@ -1,5 +1,7 @@
 #include "app/dump.h"
 
+#include <cmath>
+
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -27,7 +29,7 @@ WorldLook worldLook(const engine::Node& node) {
         look.scale *= n->scaleX();
         opacity *= n->opacity() / 255.0f;
     }
-    look.opacity = static_cast<int>(opacity * 255.0f + 0.5f);
+    look.opacity = static_cast<int>(std::lround(opacity * 255.0f));
     return look;
 }
 
