@@ -1,8 +1,7 @@
 #include "host/desktop/messages.h"
 
-#include <iterator>
-
 #include "host/request.h"
+#include "state/game_ids.h"
 #include "state/tables.h"
 
 namespace host {
@@ -22,7 +21,7 @@ std::string desktopMessage(std::string_view request, int arg) {
     if (request == kDoNoHeartResult) return "No hearts left to play again.\nBuy five hearts for 100 coins?";
     if (request == kDoGoldPurchase) {
         // The store sells what the pack credits; the pack number is the game's own index.
-        const std::string what = arg >= 0 && arg < static_cast<int>(std::size(kCoinPackCredit))
+        const std::string what = arg >= 0 && arg < kCoinPackCount
                                      ? std::to_string(kCoinPackCredit[arg]) + " coins"
                                      : "coin pack " + std::to_string(arg);
         return "Sandbox store\nConfirm the test purchase of " + what + "?\nNo money is charged.";
