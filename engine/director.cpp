@@ -87,6 +87,13 @@ void Director::stepFrame(float dt) {
     Node::destroyRemovedNodes();
 }
 
+std::optional<double> Director::secondsUntilDue() const {
+    if (m_paused || m_ended) return std::nullopt;
+    const std::optional<Ticks> ticks = Scheduler::shared().ticksUntilDue();
+    if (!ticks) return std::nullopt;
+    return toSeconds(*ticks);
+}
+
 bool Director::needsRedraw() const { return m_dirty && m_backend != nullptr; }
 
 bool Director::drawIfNeeded() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/layer.h"
 #include "engine/renderer.h"
@@ -48,6 +49,11 @@ public:
     void stepFrame(float dt);
     // Game seconds run since the director started (paused time excluded).
     double gameTime() const { return toSeconds(m_gameTicks); }
+
+    // Game seconds until a frame has work to do (an action runs, a timer
+    // fires); none while paused or with nothing scheduled. Frames before
+    // then change nothing shown, so a window may sleep through them.
+    std::optional<double> secondsUntilDue() const;
 
     bool needsRedraw() const;
     bool drawIfNeeded();

@@ -81,6 +81,19 @@ void Scheduler::update(Ticks dt) {
     if (m_needsSweep) sweep();
 }
 
+std::optional<Ticks> Scheduler::ticksUntilDue() const {
+    for (const RunningAction& entry : m_actions) {
+        if (entry.alive && entry.node->isRunning()) return 0;
+    }
+    std::optional<Ticks> due;
+    for (const Timer& timer : m_timers) {
+        if (!timer.alive || !timer.node->isRunning()) continue;
+        const Ticks left = std::max<Ticks>(0, timer.interval - timer.elapsed);
+        if (!due || left < *due) due = left;
+    }
+    return due;
+}
+
 void Scheduler::updateActions(Ticks dt) {
     const std::size_t count = m_actions.size();
     for (std::size_t i = 0; i < count; ++i) {

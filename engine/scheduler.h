@@ -9,6 +9,7 @@
 // including themselves.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     void stopAllActions(Node* node);
 
     void update(Ticks dt);
+    // Game time until the next update with work in it: 0 while an action
+    // runs or a timer fires every frame, else until the first timer is due;
+    // none when nothing is scheduled on a running node.
+    std::optional<Ticks> ticksUntilDue() const;
     // Drops every timer and action (director reset).
     void clear();
     std::size_t timerCount() const { return m_timers.size(); }

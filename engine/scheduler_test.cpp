@@ -46,6 +46,38 @@ TEST_F(SchedulerTest, SixFramesOfOneSixtiethFireATenthOnceOnTheSixth) {
     EXPECT_EQ(firedAfterFrame, (std::vector<int>{0, 0, 0, 0, 0, 1}));
 }
 
+// A window sleeps until the director says work is due: the query must
+// never sleep past a firing, and frames before it must change nothing.
+TEST_F(SchedulerTest, DueTimeIsTheNextFiringOrNowWhileAnActionRuns) {
+    Director& director = Director::shared();
+    EXPECT_EQ(director.secondsUntilDue(), std::nullopt);
+    Node* node = scene().addChild(Node::create());
+    int fired = 0;
+    node->schedule("slow", 0.5f, [&](float) { ++fired; });
+    node->schedule("tick", 0.1f, [&](float) { ++fired; });
+    ASSERT_TRUE(director.secondsUntilDue());
+    EXPECT_NEAR(*director.secondsUntilDue(), 0.1, 1e-9);
+    frames(4, 1.0f / 60.0f);
+    EXPECT_NEAR(*director.secondsUntilDue(), 0.1 - 4.0 / 60.0, 1e-9);
+    frames(2, 1.0f / 60.0f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_NEAR(*director.secondsUntilDue(), 0.1, 1e-9);
+
+    // Detached nodes and a paused director have nothing due.
+    Node* detached = scene().addChild(Node::create());
+    detached->runAction(delayTime(1.0f));
+    EXPECT_EQ(director.secondsUntilDue(), 0.0);
+    detached->removeFromParent();
+    EXPECT_NEAR(*director.secondsUntilDue(), 0.1, 1e-9);
+    director.pause();
+    EXPECT_EQ(director.secondsUntilDue(), std::nullopt);
+    director.resume();
+
+    // A timer of interval 0 runs every frame.
+    node->schedule("every", 0.0f, [](float) {});
+    EXPECT_EQ(director.secondsUntilDue(), 0.0);
+}
+
 TEST_F(SchedulerTest, LongFrameFiresSeveralTimesUpToTheCap) {
     Node* node = scene().addChild(Node::create());
     int tenths = 0;
