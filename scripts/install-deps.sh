@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev librsvg2-dev libvorbis-dev libmp3lame-dev
   fonts-noto-cjk openjdk-17-jdk-headless xvfb xauth xdotool
   clang-tidy clang libclang-rt-14-dev
+  openbox x11-apps x11-utils
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/sdl/window_backend.h"
+#include "engine/sdl/window_manager.h"
 
 namespace engine::sdl {
 
@@ -29,13 +30,24 @@ SDL_Point fittingSize(Size canvas) {
     return {static_cast<int>(std::lround(canvas.width * scale)), static_cast<int>(std::lround(canvas.height * scale))};
 }
 
+// A place that shows no part of the window on any display is dropped.
+std::optional<SDL_Point> onSomeDisplay(const WindowPlace& place) {
+    if (!place.position) return std::nullopt;
+    const SDL_Rect window{place.position->x, place.position->y, place.width, place.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) return place.position;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Window::Window() = default;
 
 Window::~Window() { close(); }
 
-bool Window::open(const std::string& title, int width, int height) {
+bool Window::open(const std::string& title, const WindowPlace& place) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         m_error = std::string("no display available (") + SDL_GetError() + ")";
@@ -51,12 +63,16 @@ bool Window::open(const std::string& title, int width, int height) {
         close();
         return false;
     }
-    if (width <= 0 || height <= 0) {
-        const SDL_Point size = fittingSize(Director::shared().designSize());
-        width = size.x;
-        height = size.y;
+    const Size canvas = Director::shared().designSize();
+    const SDL_Point minimum{static_cast<int>(kMinimumHeight * canvas.width / canvas.height), kMinimumHeight};
+    WindowPlace chosen = place;
+    if (chosen.width < minimum.x || chosen.height < minimum.y) {
+        const SDL_Point size = fittingSize(canvas);
+        chosen = WindowPlace{size.x, size.y, std::nullopt};
     }
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    const std::optional<SDL_Point> at = onSomeDisplay(chosen);
+    m_window = SDL_CreateWindow(title.c_str(), at ? at->x : SDL_WINDOWPOS_CENTERED,
+                                at ? at->y : SDL_WINDOWPOS_CENTERED, chosen.width, chosen.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr) {
         m_error = std::string("cannot open a window (") + SDL_GetError() + ")";
@@ -70,13 +86,11 @@ bool Window::open(const std::string& title, int width, int height) {
         close();
         return false;
     }
-    m_backend = std::make_unique<WindowBackend>(renderer, Director::shared().designSize());
+    m_backend = std::make_unique<WindowBackend>(renderer, canvas);
     m_error.clear();
-    const Size canvas = Director::shared().designSize();
-    SDL_SetWindowMinimumSize(m_window, static_cast<int>(kMinimumHeight * canvas.width / canvas.height), kMinimumHeight);
-    m_lastWidth = width;
-    m_lastHeight = height;
-    updateFrameSize();
+    SDL_SetWindowMinimumSize(m_window, minimum.x, minimum.y);
+    // The renderer maps mouse positions to canvas points itself, bars and all.
+    Director::shared().setFrameSize(canvas);
     return true;
 }
 
@@ -92,27 +106,6 @@ bool Window::setIcon(const std::string& assetPath) {
     return true;
 }
 
-// A resized window keeps the canvas's shape: the side the player dragged
-// more decides, the other follows.
-void Window::keepCanvasShape() {
-    if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(m_window, &width, &height);
-    const Size canvas = Director::shared().designSize();
-    const bool widthLed = std::abs(width - m_lastWidth) > std::abs(height - m_lastHeight);
-    int wantedWidth = width;
-    int wantedHeight = height;
-    if (widthLed) {
-        wantedHeight = static_cast<int>(std::lround(width * canvas.height / canvas.width));
-    } else {
-        wantedWidth = static_cast<int>(std::lround(height * canvas.width / canvas.height));
-    }
-    m_lastWidth = wantedWidth;
-    m_lastHeight = wantedHeight;
-    if (wantedWidth != width || wantedHeight != height) SDL_SetWindowSize(m_window, wantedWidth, wantedHeight);
-}
-
 void Window::close() {
     m_backend.reset();
     if (m_window != nullptr) SDL_DestroyWindow(m_window);
@@ -120,32 +113,80 @@ void Window::close() {
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     m_videoStarted = false;
     m_mouseDown = false;
+    m_fullscreen = false;
+    m_coveringDisplay = false;
 }
 
 GraphicsBackend& Window::backend() { return *m_backend; }
 
-void Window::updateFrameSize() {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(m_window, &width, &height);
-    Director::shared().setFrameSize(Size{static_cast<float>(width), static_cast<float>(height)});
+WindowPlace Window::windowedPlace() const {
+    if (m_window == nullptr || m_fullscreen) return m_windowed;
+    WindowPlace place;
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    SDL_Point position{};
+    SDL_GetWindowPosition(m_window, &position.x, &position.y);
+    place.position = position;
+    return place;
 }
 
-void Window::toggleFullscreen() {
-    if (m_window == nullptr) return;
-    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    updateFrameSize();
-}
-
-void Window::pumpEvents(int waitMs) {
-    if (m_window == nullptr) return;
-    SDL_Event event;
-    if (waitMs > 0) {
-        if (SDL_WaitEventTimeout(&event, waitMs) == 0) return;
-        handle(event);
+void Window::setFullscreen(bool on) {
+    if (m_window == nullptr || on == m_fullscreen) return;
+    if (on) {
+        m_windowed = windowedPlace();
+        // With no window manager to ask, the window covers its display itself.
+        m_coveringDisplay = !windowManagerRuns(m_window);
+        if (m_coveringDisplay) {
+            SDL_Rect bounds{};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &bounds);
+            SDL_SetWindowBordered(m_window, SDL_FALSE);
+            SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
+            SDL_SetWindowSize(m_window, bounds.w, bounds.h);
+        } else {
+            SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    } else {
+        if (m_coveringDisplay) {
+            SDL_SetWindowBordered(m_window, SDL_TRUE);
+        } else {
+            SDL_SetWindowFullscreen(m_window, 0);
+        }
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        if (m_windowed.position) SDL_SetWindowPosition(m_window, m_windowed.position->x, m_windowed.position->y);
+        m_coveringDisplay = false;
     }
-    while (SDL_PollEvent(&event) != 0) handle(event);
+    m_fullscreen = on;
+    Director::shared().markDirty();
+}
+
+int Window::pumpEvents(int waitMs) {
+    if (m_window == nullptr) return 0;
+    SDL_Event event;
+    int count = 0;
+    if (waitMs > 0) {
+        if (SDL_WaitEventTimeout(&event, waitMs) == 0) return 0;
+        handle(event);
+        ++count;
+    }
+    for (; SDL_PollEvent(&event) != 0; ++count) handle(event);
+    return count;
+}
+
+void Window::cancelHeldTouch() {
+    // A touch held while the window goes away will never end on it.
+    if (!m_mouseDown) return;
+    m_mouseDown = false;
+    deliver(InputEvent::Kind::TouchCancelled, m_lastTouch);
+}
+
+void Window::tap(Vec2 location) {
+    if (m_window == nullptr) return;
+    cancelHeldTouch();
+    deliver(InputEvent::Kind::TouchBegan, location);
+    deliver(InputEvent::Kind::TouchEnded, location);
+}
+
+void Window::backKey() {
+    if (m_window != nullptr) deliver(InputEvent::Kind::BackKey, Vec2{});
 }
 
 void Window::deliver(InputEvent::Kind kind, Vec2 location) {
@@ -220,9 +261,19 @@ void Window::handle(const SDL_Event& event) {
             if (event.key.repeat != 0) break;
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
+                    if (m_callbacks.escape) {
+                        m_callbacks.escape();
+                    } else {
+                        backKey();
+                    }
+                    break;
                 case SDLK_BACKSPACE:
                 case SDLK_AC_BACK:
-                    deliver(InputEvent::Kind::BackKey, Vec2{});
+                    if (m_callbacks.back) {
+                        m_callbacks.back();
+                    } else {
+                        backKey();
+                    }
                     break;
                 case SDLK_F11:
                     toggleFullscreen();
@@ -243,11 +294,7 @@ void Window::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // A touch held while the window goes away will never end on it.
-            if (m_mouseDown) {
-                m_mouseDown = false;
-                deliver(InputEvent::Kind::TouchCancelled, m_lastTouch);
-            }
+            cancelHeldTouch();
             call(m_callbacks.background);
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -255,8 +302,6 @@ void Window::handleWindowEvent(const SDL_Event& event) {
             call(m_callbacks.foreground);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            keepCanvasShape();
-            updateFrameSize();
             Director::shared().markDirty();
             break;
         case SDL_WINDOWEVENT_EXPOSED:

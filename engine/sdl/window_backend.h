@@ -1,6 +1,7 @@
 #pragma once
-// The window's backend: an accelerated SDL renderer (software if none),
-// scaled each frame so that the design canvas fills the window.
+// The window's backend: an accelerated SDL renderer (software if none)
+// that shows the design canvas as large as fits the window, in its own
+// shape, centred between bars of one colour.
 
 #include <SDL.h>
 
@@ -14,7 +15,11 @@ public:
     WindowBackend(SDL_Renderer* renderer, Size canvas);
     ~WindowBackend() override;
 
+    // The colour of the bars beside or above the canvas.
+    static constexpr SDL_Color kBarColor{28, 22, 38, 255};
+
     void beginFrame() override;
+    void clear(Color4B color) override;
     void endFrame() override;
     // Reads the window back into a PNG.
     bool saveFrame(const std::string& pngPath) override;

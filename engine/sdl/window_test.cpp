@@ -1,6 +1,7 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/sdl/window_backend.h"
 
 namespace engine::sdl {
 namespace {
@@ -31,13 +33,18 @@ private:
     std::vector<std::string>* m_log;
 };
 
+// Events name their window, as SDL's own do, so the renderer maps them.
+Uint32 g_windowId = 0;
+
 void pushMouse(Uint32 type, int x, int y) {
     SDL_Event event{};
     event.type = type;
     if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = g_windowId;
         event.motion.x = x;
         event.motion.y = y;
     } else {
+        event.button.windowID = g_windowId;
         event.button.button = SDL_BUTTON_LEFT;
         event.button.x = x;
         event.button.y = y;
@@ -91,10 +98,10 @@ TEST(Window, OpensAsLargeAsTheDisplayAllowsInTheCanvasShape) {
     ASSERT_TRUE(window.open("test")) << window.error();
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    const Size frame = Director::shared().frameSize();
-    EXPECT_LE(frame.height, 800);
-    EXPECT_LE(frame.height, usable.h);
-    EXPECT_NEAR(frame.width / frame.height, 480.0 / 800.0, 0.01);
+    const WindowPlace place = window.windowedPlace();
+    EXPECT_LE(place.height, 800);
+    EXPECT_LE(place.height, usable.h);
+    EXPECT_NEAR(static_cast<double>(place.width) / place.height, 480.0 / 800.0, 0.01);
 }
 
 // SDL's dummy video driver gives a real window and renderer without a display.
@@ -103,8 +110,9 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         Director::shared().reset();
-        ASSERT_TRUE(m_window.open("test", 480, 800)) << m_window.error();
+        ASSERT_TRUE(m_window.open("test", WindowPlace{480, 800, std::nullopt})) << m_window.error();
         Director::shared().setBackend(&m_window.backend());
+        g_windowId = SDL_GetWindowID(m_window.handle());
         auto scene = Scene::create();
         scene->addChild(std::make_unique<Recorder>(&m_log));
         Director::shared().runWithScene(std::move(scene));
@@ -151,6 +159,75 @@ TEST_F(WindowTest, KeysAndWindowStatesReachTheirCallbacks) {
     m_window.pumpEvents();
     EXPECT_EQ(m_log, (std::vector<std::string>{"began 50,750", "cancelled 50,750", "background", "foreground",
                                                "back", "back", "mute", "quit"}));
+}
+
+TEST_F(WindowTest, EscAndBackspaceGoToTheirCallbacksWhenGiven) {
+    WindowCallbacks callbacks;
+    callbacks.escape = [this] { m_log.push_back("escape"); };
+    callbacks.back = [this] { m_log.push_back("backspace"); };
+    m_window.setCallbacks(std::move(callbacks));
+    pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_BACKSPACE);
+    EXPECT_EQ(m_window.pumpEvents(), 2);
+    m_window.tap(Vec2{20, 30});
+    m_window.backKey();
+    EXPECT_EQ(m_log, (std::vector<std::string>{"escape", "backspace", "began 20,30", "ended 20,30", "back"}));
+}
+
+// A window of another shape shows the canvas centred between bars, and the
+// mouse still lands on the design point under it.
+TEST_F(WindowTest, WiderWindowLetterboxesAndMapsTheMouseIntoTheCanvas) {
+    SDL_Window* sdlWindow = m_window.handle();
+    SDL_SetWindowSize(sdlWindow, 720, 800);
+    m_window.pumpEvents();
+    m_log.clear();
+    pushMouse(SDL_MOUSEBUTTONDOWN, 120 + 100, 700);  // bars of 120 pixels on each side
+    pushMouse(SDL_MOUSEBUTTONUP, 120 + 480, 0);
+    m_window.pumpEvents();
+    EXPECT_EQ(m_log, (std::vector<std::string>{"began 100,100", "ended 480,800"}));
+
+    Director::shared().drawNow();
+    const std::string shot = (std::filesystem::path(ZUMPEL_BINARY_DIR) / "engine_window_bars.png").string();
+    ASSERT_TRUE(m_window.backend().saveFrame(shot));
+    SDL_Surface* frame = IMG_Load(shot.c_str());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->w, 720);
+    const auto pixel = [frame](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        const Uint8* p = row + x * frame->format->BytesPerPixel;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), frame->format, &r, &g, &b);
+        return std::vector<int>{r, g, b};
+    };
+    const SDL_Color bar = WindowBackend::kBarColor;
+    const std::vector<int> barColor{bar.r, bar.g, bar.b};
+    for (int y : {0, 400, 799}) {
+        EXPECT_EQ(pixel(0, y), barColor);
+        EXPECT_EQ(pixel(119, y), barColor);
+        EXPECT_EQ(pixel(600, y), barColor);
+        EXPECT_EQ(pixel(719, y), barColor);
+        EXPECT_EQ(pixel(120, y), (std::vector<int>{0, 0, 0}));  // the cleared canvas
+        EXPECT_EQ(pixel(599, y), (std::vector<int>{0, 0, 0}));
+    }
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(WindowTest, LeavingFullScreenRestoresTheWindowsSize) {
+    SDL_Window* sdlWindow = m_window.handle();
+    SDL_SetWindowSize(sdlWindow, 432, 720);
+    m_window.pumpEvents();
+    m_window.setFullscreen(true);
+    m_window.pumpEvents();
+    EXPECT_TRUE(m_window.isFullscreen());
+    EXPECT_EQ(m_window.windowedPlace().width, 432);
+    m_window.toggleFullscreen();
+    m_window.pumpEvents();
+    EXPECT_FALSE(m_window.isFullscreen());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow, &width, &height);
+    EXPECT_EQ(width, 432);
+    EXPECT_EQ(height, 720);
 }
 
 TEST_F(WindowTest, LostDeviceReloadsGraphicsAndFramesCanBeSaved) {
