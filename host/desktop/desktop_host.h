@@ -19,6 +19,15 @@ public:
 
     // The window's close button acts as the host's exit call-back.
     static void closeButtonPressed();
+    // Asks whether to quit during a game; yes sends the exit call-back and
+    // then runs onYes. Asked once however often the player tries.
+    static void askToQuit(std::function<void()> onYes);
+    // Whether one of the host's questions is up (it takes every input), and
+    // whether it is the one of askToQuit.
+    static bool isAsking();
+    static bool isAskingToQuit();
+    // The M key's sign: sound off or on, for about a second.
+    static void showSoundSign(bool muted);
 
 private:
     std::function<void()> m_closeWindow;

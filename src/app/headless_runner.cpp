@@ -1,12 +1,15 @@
 #include "app/headless_runner.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "app/dump.h"
+#include "app/escape_key.h"
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_expect.h"
@@ -162,8 +165,16 @@ private:
         return true;
     }
 
-    bool execute(const BackKeyCommand&) {
+    bool execute(const BackKeyCommand& key) {
+        if (const std::optional<engine::Vec2> at = key.escape ? escapeTapPoint() : std::nullopt) {
+            return execute(TapCommand{at->x, at->y});
+        }
         engine::Director::shared().backKey();
+        return true;
+    }
+
+    bool execute(const SeedCommand& seed) {
+        srand48(seed.seed);
         return true;
     }
 

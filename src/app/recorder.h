@@ -1,8 +1,8 @@
 #pragma once
 // Writes what the player did in the window as a headless script: the frames
 // between events, every touch and back key, background and foreground, and
-// each change of the wall-clock second the game read. Replayed with
-// `zumpel --headless`, it leads to the same state.
+// each change of the wall-clock second the game read, after the seed of the
+// random draw. Replayed with `zumpel --headless`, it leads to the same state.
 
 #include <fstream>
 #include <string>
@@ -14,7 +14,7 @@ namespace app {
 class Recorder {
 public:
     // Opens the file; ok() tells whether it could be written.
-    Recorder(const std::string& path, int firstWallClock);
+    Recorder(const std::string& path, int seed, int firstWallClock);
     bool ok() const { return m_out.good(); }
 
     void frameDone() { ++m_pendingFrames; }
@@ -25,6 +25,7 @@ public:
     void backKey() { line("key back"); }
     void background() { line("background"); }
     void foreground() { line("foreground"); }
+    void exitGame() { line("host exitGame"); }
 
 private:
     void event(const char* command, engine::Vec2 at);

@@ -13,7 +13,7 @@ namespace {
 TEST(Recorder, WritesAScriptTheHeadlessModeReplaysExactly) {
     const std::string path = testing::TempDir() + "recorder_test.zs";
     {
-        app::Recorder recorder(path, 1000);
+        app::Recorder recorder(path, 2147483647, 1000);
         ASSERT_TRUE(recorder.ok());
         recorder.frameDone();
         recorder.frameDone();
@@ -27,6 +27,7 @@ TEST(Recorder, WritesAScriptTheHeadlessModeReplaysExactly) {
         recorder.backKey();
         recorder.background();
         recorder.foreground();
+        recorder.exitGame();
     }
     std::ifstream in(path);
     auto parsed = app::parseScript(in);
@@ -35,22 +36,23 @@ TEST(Recorder, WritesAScriptTheHeadlessModeReplaysExactly) {
     std::vector<std::string> texts;
     for (const auto& line : std::get<std::vector<app::ScriptLine>>(parsed)) texts.push_back(line.text);
     const std::vector<std::string> expected = {
-        "clock hold",        "clock =1000",           "frames 2",           "touch down 100.25 200.5",
+        "seed 2147483647",   "clock hold",        "clock =1000",           "frames 2",           "touch down 100.25 200.5",
         "frames 1",          "touch move 0.1 799.9",  "touch up 0.1 799.9", "frames 1",
         "clock =1001",       "key back",              "background",         "foreground",
+        "host exitGame",
     };
     EXPECT_EQ(texts, expected);
     // Touches read back as the very floats that were recorded.
     const auto& lines = std::get<std::vector<app::ScriptLine>>(parsed);
-    EXPECT_EQ(std::get<app::TouchCommand>(lines[5].command).x, 0.1f);
-    EXPECT_EQ(std::get<app::TouchCommand>(lines[5].command).y, 799.9f);
+    EXPECT_EQ(std::get<app::TouchCommand>(lines[6].command).x, 0.1f);
+    EXPECT_EQ(std::get<app::TouchCommand>(lines[6].command).y, 799.9f);
     std::remove(path.c_str());
 }
 
 TEST(Recorder, ALongIdleStretchIsSplitIntoCommandsTheReplayTakes) {
     const std::string path = testing::TempDir() + "recorder_idle_test.zs";
     {
-        app::Recorder recorder(path, 1000);
+        app::Recorder recorder(path, 7, 1000);
         for (int i = 0; i < app::kMaxCommandFrames + 5; ++i) recorder.frameDone();
         recorder.backKey();
     }
@@ -59,9 +61,9 @@ TEST(Recorder, ALongIdleStretchIsSplitIntoCommandsTheReplayTakes) {
     ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptLine>>(parsed))
         << std::get<app::ScriptError>(parsed).describe();
     const auto& lines = std::get<std::vector<app::ScriptLine>>(parsed);
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(std::get<app::WaitCommand>(lines[2].command).frames, app::kMaxCommandFrames);
-    EXPECT_EQ(std::get<app::WaitCommand>(lines[3].command).frames, 5);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(std::get<app::WaitCommand>(lines[3].command).frames, app::kMaxCommandFrames);
+    EXPECT_EQ(std::get<app::WaitCommand>(lines[4].command).frames, 5);
     std::remove(path.c_str());
 }
 

@@ -129,6 +129,7 @@ public:
         if (name == "shot") return parseShot();
         if (name == "bot") return parseBot();
         if (name == "expect") return parseExpect();
+        if (name == "seed") return parseSeed();
         return error("unknown command " + quoteWord(name));
     }
 
@@ -238,8 +239,16 @@ private:
 
     std::variant<Command, ScriptError> parseKey() {
         if (auto e = arity(2, 2)) return *e;
-        if (m_words[1] != "back") return error("unknown key " + quoteWord(m_words[1]) + " (only 'back')");
-        return Command{BackKeyCommand{}};
+        if (m_words[1] != "back" && m_words[1] != "escape")
+            return error("unknown key " + quoteWord(m_words[1]) + " (only 'back' or 'escape')");
+        return Command{BackKeyCommand{m_words[1] == "escape"}};
+    }
+
+    std::variant<Command, ScriptError> parseSeed() {
+        if (auto e = arity(2, 2)) return *e;
+        SeedCommand seed;
+        if (auto e = integer(1, seed.seed, 0, std::numeric_limits<int>::max())) return *e;
+        return Command{seed};
     }
 
     std::variant<Command, ScriptError> parseHost() {

@@ -34,7 +34,10 @@ struct TouchCommand {
     enum class Phase { Down, Move, Up } phase = Phase::Down;
     float x = 0, y = 0;
 };
-struct BackKeyCommand {};
+// key back: the device back key; key escape: the desktop's Esc (escape_key.h).
+struct BackKeyCommand { bool escape = false; };
+// seed N: seeds the random draw (recordings of the window start with it).
+struct SeedCommand { int seed = 0; };
 struct BackgroundCommand { bool background = true; };
 struct HostCommand { std::string name; int arg = 0; };
 struct AnswerCommand { std::string request; bool yes = false; };
@@ -50,7 +53,7 @@ struct ExpectCommand {
 
 using Command = std::variant<WaitCommand, ClockCommand, TapCommand, DragCommand, TouchCommand, BackKeyCommand,
                              BackgroundCommand, HostCommand, AnswerCommand, DumpCommand, ShotCommand,
-                             BotCommand, ExpectCommand>;
+                             BotCommand, ExpectCommand, SeedCommand>;
 
 struct ScriptLine {
     int number = 0;

@@ -88,7 +88,7 @@ TEST(Script, BadLinesNameTheirLine) {
         {"clock -2147483648", "'-2147483648' is not a whole number of seconds in 0..2147483647"},
         {"clock =2147483648", "'=2147483648' is not a second since 1970 in 0..2147483647"},
         {"clock =-1", "'=-1' is not a second since 1970 in 0..2147483647"},
-        {"key home", "unknown key 'home' (only 'back')"},
+        {"key home", "unknown key 'home' (only 'back' or 'escape')"},
         {"touch press 1 2", "touch takes down, move or up"},
         {"answer doNoHeart maybe", "answer takes yes or no"},
         {"answer doTeleport yes", "unknown request 'doTeleport'"},
@@ -158,6 +158,18 @@ TEST(Script, AReadErrorIsAnErrorNotAnEmptyScript) {
     auto result = app::parseScript(in);
     ASSERT_TRUE(std::holds_alternative<app::ScriptError>(result));
     EXPECT_EQ(std::get<app::ScriptError>(result).describe(), "script: reading stopped at line 1: read error");
+}
+
+TEST(Script, SeedAndEscapeKey) {
+    auto result = parse("seed 0\nseed 2147483647\nkey escape\nkey back\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptLine>>(result));
+    const auto& lines = std::get<std::vector<app::ScriptLine>>(result);
+    EXPECT_EQ(std::get<app::SeedCommand>(lines[1].command).seed, 2147483647);
+    EXPECT_TRUE(std::get<app::BackKeyCommand>(lines[2].command).escape);
+    EXPECT_FALSE(std::get<app::BackKeyCommand>(lines[3].command).escape);
+    for (const char* bad : {"seed -1", "seed 2147483648", "seed 1.5", "seed", "seed 1 2"}) {
+        EXPECT_TRUE(std::holds_alternative<app::ScriptError>(parse(std::string(bad) + "\n"))) << bad;
+    }
 }
 
 TEST(Script, ExpectationsLookUpPathsAndCompare) {
