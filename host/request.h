@@ -9,7 +9,7 @@
 
 namespace host {
 
-// The thirteen requests a host understands; the host class has one static
+// The requests a host understands; the host class has one static
 // method "(I)V" of each name.
 inline constexpr const char kDoExitToast[] = "doExitToast";
 inline constexpr const char kDoSmsExit[] = "doSmsExit";
@@ -24,11 +24,14 @@ inline constexpr const char kDoNoItem[] = "doNoItem";
 inline constexpr const char kDoNoItem2[] = "doNoItem2";
 inline constexpr const char kDoNoUpgradeGold[] = "doNoUpgradeGold";
 inline constexpr const char kDoSubMissionNotOpen[] = "doSubMissionNotOpen";
+// Progress could not be written to disk (full, read-only, damaged); sent once
+// each time saving starts to fail.
+inline constexpr const char kDoSaveFailed[] = "doSaveFailed";
 
-inline constexpr std::array<std::string_view, 13> kRequestNames = {
+inline constexpr std::array<std::string_view, 14> kRequestNames = {
     kDoExitToast,  kDoSmsExit,       kDoMoreGame,          kDoHeartPurchase, kDoGoldPurchase,
     kDoNoGoldItem, kDoNotBuyItem,    kDoNoHeart,           kDoNoHeartResult, kDoNoItem,
-    kDoNoItem2,    kDoNoUpgradeGold, kDoSubMissionNotOpen,
+    kDoNoItem2,    kDoNoUpgradeGold, kDoSubMissionNotOpen, kDoSaveFailed,
 };
 
 bool isRequestName(std::string_view name);

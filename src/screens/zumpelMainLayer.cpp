@@ -8,6 +8,7 @@
 #include "sound/sound.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/save_files.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
 
@@ -129,6 +130,7 @@ void zumpelMainLayer::IntroTimer(float) {
     // A switch resets the back request, so one tick never does both.
     if (m_nGameVisibleFlag == kSwitchPending) setVisibleProcess(m_nGameFlag);
     if (m_nBackKeyVisible == kBackPending) setVisibleBackKey(m_nGameFlag);
+    if (takeSaveFailureNotice()) host::send(host::kDoSaveFailed, 0);
 }
 
 void zumpelMainLayer::setBackTime(float) { m_backTime += 1; }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -279,16 +280,18 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptBeforeTheDefaultsAreWritten) {
     const std::string progress = contentsOf(path("zumpelChinaSave.dat"));
 
     // Every read of the progress file fails with EIO.
-    static const std::string* s_failing = nullptr;
-    static int s_failingFd = -1;
-    s_failing = &g_strFileName;
+    static std::string s_failing;
+    // Also set by the opens of the writer thread.
+    static std::atomic<int> s_failingFd{-1};
+    s_failing = path("zumpelChinaSave.dat");
     FileSystemCalls calls = systemFileCalls();
     calls.open = [](const char* name, int flags, mode_t mode) {
         const int fd = ::open(name, flags, mode);
-        if (*s_failing == name) {
+        if (s_failing == name) {
             s_failingFd = fd;
-        } else if (fd == s_failingFd) {
-            s_failingFd = -1;  // the number was reused for another file
+        } else {
+            int expected = fd;  // the number was reused for another file
+            s_failingFd.compare_exchange_strong(expected, -1);
         }
         return fd;
     };

@@ -33,6 +33,7 @@ public final class JniObject {
     public static void doNoItem2(int arg) { record("doNoItem2", arg); }
     public static void doNoUpgradeGold(int arg) { record("doNoUpgradeGold", arg); }
     public static void doSubMissionNotOpen(int arg) { record("doSubMissionNotOpen", arg); }
+    public static void doSaveFailed(int arg) { record("doSaveFailed", arg); }
 
     public static native void okHeartPurchase();
     public static native void okHeart();
