@@ -5,8 +5,6 @@
 // one (a UTF-8 byte-order mark starts so). A bad document reads as empty
 // texts; no input may crash the reader.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/scratch_directory.h"
 #include "state/catalogue.h"
 
 namespace {
@@ -40,15 +39,10 @@ const Names& shippedNames() {
 }
 
 const std::string& directory() {
-    static const std::string s_directory = [] {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "zumpel-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        std::filesystem::create_directories(pattern + "/" + languageFolder("zh"));
-        return pattern + "/";
-    }();
-    return s_directory;
+    static const ScratchDirectory s_directory;
+    static const bool s_made = std::filesystem::create_directories(s_directory.path() + languageFolder("zh"));
+    (void)s_made;
+    return s_directory.path();
 }
 
 void writeFile(const std::string& path, const char* data, std::size_t size) {

@@ -11,9 +11,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$root/build-fuzz/fuzz
 artifacts=$root/build-fuzz/artifacts
 mkdir -p "$artifacts"
-# Targets whose known crashes (fuzz/crashes/<target>/) are not fixed yet
-# only replay their seeds in the smoke run.
-replay_only=${FUZZ_REPLAY_ONLY-save_read}
 
 for target in save_read script_parse catalogue; do
     seeds=$root/fuzz/corpus/$target
@@ -21,11 +18,7 @@ for target in save_read script_parse catalogue; do
     log=$artifacts/$target.log
     if [ "$mode" = smoke ]; then
         scratch=$(mktemp -d)
-        if [[ " $replay_only " == *" $target "* ]]; then
-            set -- "$seeds"/*
-        else
-            set -- -seed=1 -runs="${FUZZ_SMOKE_RUNS:-3000}" "$scratch" "$seeds"
-        fi
+        set -- -seed=1 -runs="${FUZZ_SMOKE_RUNS:-3000}" "$scratch" "$seeds"
     else
         corpus=$root/build-fuzz/corpus/$target
         mkdir -p "$corpus"

@@ -10,8 +10,6 @@
 // are the wall clock (int32, little-endian); byte 5 drives the game
 // (mode, mission, outcome, score); then the files' bytes in order.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include <string>
 
 #include "app/launch_state.h"
+#include "fuzz/scratch_directory.h"
 #include "hearts/rules/heart_rules.h"
 #include "play/board/rules/puzzle_board.h"
 #include "play/rules/game_setup.h"
@@ -34,24 +33,24 @@
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "state/save_layout.h"
+#include "state/save_ranges.h"
+#include "state/time_words.h"
+#include "state/wall_clock.h"
 #include "trophy/rules/trophy_screen_rules.h"
 
 namespace {
+
+// The wall clock of this run, read by every rule through the clock seam.
+std::int32_t g_now = 0;
 
 const SaveFileLayout* const kLayouts[] = {&kHeartFile, &kTimeFile, &kProgressFile, &kTrophyFile,
                                           &kTrophyNewFile};
 constexpr std::size_t kHeaderBytes = 6;
 
-// tmpfs where there is one: every run writes and syncs the files.
-const std::string& directory() {
-    static const std::string s_directory = [] {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "zumpel-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        setSaveFileLog([](const std::string&) {});
-        return pattern + "/";
-    }();
+// The data directory, emptied before every run: the game keeps copies of
+// files it cannot read, and they must not pile up from run to run.
+const ScratchDirectory& scratch() {
+    static const ScratchDirectory s_directory;
     return s_directory;
 }
 
@@ -69,8 +68,7 @@ void writeFiles(const std::uint8_t* data, std::size_t size) {
     for (int i = 0; i < 5; ++i)
         if (present & (1u << i)) last = i;
     for (int i = 0; i < 5; ++i) {
-        const std::string path = directory() + kLayouts[i]->fileName;
-        std::filesystem::remove(path);
+        const std::string path = scratch().path() + kLayouts[i]->fileName;
         if (!(present & (1u << i))) continue;
         const bool rest = (present & 0x20) && i == last;
         std::string bytes(rest ? size - std::min(at, size) : kLayouts[i]->size, '\0');
@@ -85,17 +83,19 @@ void writeFiles(const std::uint8_t* data, std::size_t size) {
 void runHearts(int now) {
     const int left = catchUpHearts(now);
     if (m_nHeartNum < kHeartRegenLimit) {
-        check(left >= 0 && left <= kHeartPeriodSeconds);
+        // A heart clock may lead the wall clock by at most a day.
+        check(left >= 0 && left <= kHeartPeriodSeconds + kMaxHeartClockLead);
         checkShown(heartCountdownText(left));
     } else {
         checkShown(extraHeartsText(m_nHeartNum));
     }
-    for (int step = 0; step < 3; ++step) regenerateHeart(now + step * kHeartPeriodSeconds);
+    for (int step = 0; step < 3; ++step) regenerateHeart(addSeconds(now, step * kHeartPeriodSeconds));
     m_bGoldPurchaseOk = true;
     m_nGoldPurchaseNum = kHeartPurchaseCode;
     settleHeartPurchase(kScreenCoinShop);
-    m_nHeartFlag = 1;
-    for (int tick = 0; tick < 8 && m_nHeartFlag; ++tick) heartSpendTick(now);
+    // The start button begins the spend only when there is a heart to spend.
+    if (startWithHeart())
+        for (int tick = 0; tick < 8 && m_nHeartFlag; ++tick) heartSpendTick(now);
 }
 
 void runBoard(std::uint8_t drive) {
@@ -152,10 +152,17 @@ void runTrophies() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < kHeaderBytes) return 0;
-    setSaveDirectory(directory());
+    static const bool s_setUp = [] {
+        setSaveFileLog([](const std::string&) {});
+        setWallClockSource([] { return g_now; });
+        return true;
+    }();
+    (void)s_setUp;
+    scratch().clear();
+    setSaveDirectory(scratch().path());
     writeFiles(data, size);
-    std::int32_t now = 0;
-    std::memcpy(&now, data + 1, sizeof now);
+    std::memcpy(&g_now, data + 1, sizeof g_now);
+    const int now = g_now;
     const std::uint8_t drive = data[5];
 
     launchGameState();
