@@ -15,8 +15,7 @@ std::string desktopMessage(std::string_view request, int arg) {
     if (request == kDoNoItem2) return "No extra-time item left. Get more in the item shop.";
     if (request == kDoSubMissionNotOpen)
         return "This mission is still locked. Clear the one before it first.";
-    if (request == kDoSaveFailed)
-        return "Your progress cannot be saved right now.\nCheck the free space on this device.";
+    if (request == kDoSaveFailed) return "Progress cannot be saved.\nFree up space on this device.";
     // Questions (answered as answers.h says).
     if (request == kDoHeartPurchase) return "Buy five hearts for 100 coins?";
     if (request == kDoNoHeart) return "You have no hearts left.\nBuy five hearts for 100 coins?";

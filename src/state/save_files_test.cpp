@@ -392,7 +392,7 @@ TEST_F(SaveFiles, StoredValuesAreReadIntoTheirRange) {
     }
 }
 
-TEST_F(SaveFiles, TheHeartClockMayLeadTheWallClockByADayAtMost) {
+TEST_F(SaveFiles, TheHeartClockMayLeadTheWallClockByAnHourAtMost) {
     const int now = 1767225600;
     setWallClockSource([] { return 1767225600; });
     const struct {

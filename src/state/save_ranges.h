@@ -20,9 +20,10 @@ inline constexpr int kMaxHearts = 99999;
 void bringHeartFileIntoRange();
 
 // A heart clock may start after `now` (the wall clock was set back: the wait
-// grows by as much), but by at most a day; a word further ahead (damaged, or
-// 68 years either way in 32-bit time) reads as a day ahead.
-inline constexpr int kMaxHeartClockLead = 24 * 60 * 60;
+// grows by as much), but by an hour at most, so the countdown stays within
+// its two minute digits; a word further ahead (damaged, or anything in the
+// far past or future of 32-bit time) reads as an hour ahead.
+inline constexpr int kMaxHeartClockLead = 60 * 60;
 void bringTimeFileIntoRange(int now);
 
 // Coins, best score and item counts not negative, level 0..99, points

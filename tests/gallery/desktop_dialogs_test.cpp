@@ -112,7 +112,8 @@ TEST_F(DesktopDialogs, ToastsOverTheScreensThatAskForThem) {
     // sent as those screens send it.
     for (const auto& [request, name] : {std::pair{host::kDoNotBuyItem, "50_desktop_toast_item_full.png"},
                                         std::pair{host::kDoNoItem, "50_desktop_toast_no_double_time.png"},
-                                        std::pair{host::kDoNoItem2, "50_desktop_toast_no_extra_time.png"}}) {
+                                        std::pair{host::kDoNoItem2, "50_desktop_toast_no_extra_time.png"},
+                                        std::pair{host::kDoSaveFailed, "50_desktop_toast_save_failed.png"}}) {
         host::send(request, 0);
         shot(name);
         EXPECT_TRUE(toastUp()) << request;

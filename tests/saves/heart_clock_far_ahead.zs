@@ -1,10 +1,10 @@
 # fixture: m_saveTutorialOk=1 m_nHeartNum=3 m_savePreTime=2147483647
-# A time word of 7f ff ff ff, twelve years ahead of the clock: it reads as a
-# day ahead, the countdown shows that wait, and buying hearts works.
+# A time word of 7f ff ff ff, twelve years ahead of the clock: it reads as an
+# hour ahead and the countdown shows that wait.
 wait 6.5
 tap 240 400
 wait 0.5
 dump nodes
 expect screen == 10
-expect m_savePreTime == 1767312007
-expect labels[1].text == "1450:0"
+expect m_savePreTime == 1767229207
+expect labels[1].text == "70:0"
