@@ -26,6 +26,8 @@ namespace engine {
 class Director {
 public:
     static constexpr float kMaxFrameDt = 0.25f;
+    // The game's portrait canvas, the design size until set otherwise.
+    static constexpr Size kDesignSize{480, 800};
 
     static Director& shared();
 
@@ -88,8 +90,8 @@ private:
     Layer* shownModalLayer() const;
     void retireScene();
     GraphicsBackend* m_backend = nullptr;
-    Size m_designSize{480, 800};
-    Size m_frameSize{480, 800};
+    Size m_designSize = kDesignSize;
+    Size m_frameSize = kDesignSize;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<Layer> m_overlay;
     std::function<void()> m_frameStartHook;

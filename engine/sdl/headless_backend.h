@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "engine/director.h"
 #include "engine/sdl/sdl_graphics.h"
 
 namespace engine::sdl {
 
 class HeadlessBackend : public SdlGraphics {
 public:
-    explicit HeadlessBackend(Size canvas = Size{480, 800});
+    explicit HeadlessBackend(Size canvas = Director::kDesignSize);
     ~HeadlessBackend() override;
 
     void beginFrame() override {}

@@ -79,7 +79,7 @@ public:
         Director& director = Director::shared();
         director.reset();
         director.setBackend(&backend);
-        director.setDesignResolution(Size{480, 800});
+        director.setDesignResolution(Director::kDesignSize);
         auto scene = Scene::create();
         scene_ = scene.get();
         director.runWithScene(std::move(scene));

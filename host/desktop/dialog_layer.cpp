@@ -34,7 +34,6 @@ std::unique_ptr<DialogLayer> DialogLayer::create(const std::string& text, Answer
 
 DialogLayer::DialogLayer(const std::string& text, Answer answer) : m_answer(std::move(answer)) {
     setTag(kTag);
-    setContentSize({480, 800});
     setTouchEnabled(true);
     setModal(true);
 

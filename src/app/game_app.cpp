@@ -11,12 +11,6 @@
 
 namespace app {
 
-namespace {
-
-constexpr engine::Size kDesignSize{480, 800};
-
-}  // namespace
-
 GameApp::GameApp(engine::GraphicsBackend& backend) : m_backend(backend) {}
 
 GameApp::~GameApp() {
@@ -29,7 +23,7 @@ GameApp::~GameApp() {
 void GameApp::launch() {
     engine::Director& director = engine::Director::shared();
     director.setBackend(&m_backend);
-    director.setDesignResolution(kDesignSize);
+    director.setDesignResolution(engine::Director::kDesignSize);
     // Call-backs from the host arrive on any thread; the frame runs them.
     director.setFrameStartHook([] { host::drainHostCallbacks(); });
     host::setExitHandler([] { engine::Director::shared().end(); });

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/sprite.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -18,21 +18,15 @@ float rowY(int r) { return 484 - 86.0f * static_cast<float>(r); }
 }  // namespace
 
 MissionView::MissionView(engine::Node& parent, RowHandlers handlers) {
-    const auto place = [&parent](const char* image, float x, float y) {
-        parent.addChild(engine::Sprite::create(image))->setPosition(x, y);
-    };
-    place("main/newmain/new_menu_060.png", 240, 400);
-    place("mission/newmission/new_menu_093.png", 240, 330);
-    place("mission/newmission/new_menu_095.png", 133, 560);
-    for (int r = 0; r < kRowCount; ++r) place(kRowImages[r], 240, rowY(r));
+    ui::addSprite(parent, "main/newmain/new_menu_060.png", 240, 400);
+    ui::addSprite(parent, "mission/newmission/new_menu_093.png", 240, 330);
+    ui::addSprite(parent, "mission/newmission/new_menu_095.png", 133, 560);
+    for (int r = 0; r < kRowCount; ++r) ui::addSprite(parent, kRowImages[r], 240, rowY(r));
 
-    engine::Menu* menu = parent.addChild(engine::Menu::create());
-    menu->setPosition(0, 0);
+    engine::Menu* menu = ui::addMenu(parent);
     for (int r = 0; r < kRowCount; ++r) {
-        m_rows[r] = menu->addItem(engine::MenuItemImage::create(
-            kRowImages[r], kRowPressedImage,
-            [handler = std::move(handlers[r])](engine::MenuItemImage*) { handler(); }));
-        m_rows[r]->setPosition(240, rowY(r));
+        m_rows[r] =
+            ui::addImageButton(*menu, kRowImages[r], kRowPressedImage, 240, rowY(r), std::move(handlers[r]));
     }
 }
 

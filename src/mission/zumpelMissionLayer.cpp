@@ -4,12 +4,6 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 
-std::unique_ptr<zumpelMissionLayer> zumpelMissionLayer::create() {
-    auto layer = std::make_unique<zumpelMissionLayer>();
-    layer->init();
-    return layer;
-}
-
 zumpelMissionLayer::zumpelMissionLayer() : ScreenLayer("zumpelMissionLayer") {}
 
 void zumpelMissionLayer::init() {

@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "mission/mission_view.h"
+#include "ui/create_layer.h"
 #include "ui/menu_screen_bars.h"
 #include "ui/screen_layer.h"
 
 class zumpelMissionLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelMissionLayer> create();
+    static std::unique_ptr<zumpelMissionLayer> create() { return createLayer(&zumpelMissionLayer::init); }
     zumpelMissionLayer();
 
     virtual void mission0_Btn();

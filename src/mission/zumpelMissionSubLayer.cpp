@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "engine/file_utils.h"
-#include "engine/label.h"
-#include "engine/sprite.h"
 #include "host/request.h"
 #include "mission/rules/sub_mission_tables.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "ui/add_nodes.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -23,31 +22,18 @@ float rowY(float top, int subMission) { return top - 86.0f * static_cast<float>(
 
 }  // namespace
 
-std::unique_ptr<zumpelMissionSubLayer> zumpelMissionSubLayer::create() {
-    auto layer = std::make_unique<zumpelMissionSubLayer>();
-    layer->init();
-    return layer;
-}
-
 zumpelMissionSubLayer::zumpelMissionSubLayer() : ScreenLayer("zumpelMissionSubLayer") {}
 
 void zumpelMissionSubLayer::init() {
     setTouchEnabled(false);
-    setContentSize({480, 800});
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
     m_chapter = shownChapter();
     const int c = m_chapter;
 
-    const auto sprite = [this](const char* image, float x, float y) {
-        engine::Sprite* s = addChild(engine::Sprite::create(image));
-        s->setPosition(x, y);
-        return s;
-    };
-    sprite("main/newmain/new_menu_060.png", 240, 400);
-    sprite("mission/newmission/new_menu_093.png", 240, 388);
-    sprite(m_cSubMissionName[c], 240.0f + static_cast<float>(m_nSubMissionNameX[c]), 618);
+    ui::addSprite(*this, "main/newmain/new_menu_060.png", 240, 400);
+    ui::addSprite(*this, "mission/newmission/new_menu_093.png", 240, 388);
+    ui::addSprite(*this, m_cSubMissionName[c], 240.0f + static_cast<float>(m_nSubMissionNameX[c]), 618);
     for (int s = 0; s < kSubMissionCount; ++s)
-        sprite(m_cSubMissionBar[c], 240, rowY(544, s))->setScale(kRowScale);
+        ui::addSprite(*this, m_cSubMissionBar[c], 240, rowY(544, s))->setScale(kRowScale);
 
     using Handler = void (zumpelMissionSubLayer::*)();
     constexpr Handler kHandlers[kSubMissionCount] = {
@@ -55,27 +41,21 @@ void zumpelMissionSubLayer::init() {
         &zumpelMissionSubLayer::mission2_Btn, &zumpelMissionSubLayer::mission3_Btn,
         &zumpelMissionSubLayer::mission4_Btn,
     };
-    engine::Menu* menu = addChild(engine::Menu::create());
-    menu->setPosition(0, 0);
+    engine::Menu* menu = ui::addMenu(*this);
     for (int s = 0; s < kSubMissionCount; ++s) {
-        const Handler handler = kHandlers[s];
-        m_rows[s] = menu->addItem(
-            engine::MenuItemImage::create(m_cSubMissionBar[c], kRowPressedImage,
-                                          [this, handler](engine::MenuItemImage*) { (this->*handler)(); }));
-        m_rows[s]->setPosition(240, rowY(544, s));
+        m_rows[s] = ui::addImageButton(*menu, m_cSubMissionBar[c], kRowPressedImage, 240, rowY(544, s),
+                                       [this, handler = kHandlers[s]] { (this->*handler)(); });
     }
 
-    const TextCatalogue::Section goals = m_catalogue.section(m_szMissionTextProject[c]);
+    const TextCatalogue::Section goals = ui::screenTexts().section(m_szMissionTextProject[c]);
     for (int s = 0; s < kSubMissionCount; ++s) {
         const std::string key = "text_" + std::to_string(s);
-        engine::Label* goal = addChild(
-            engine::Label::create(goals.text(key.c_str()), "", static_cast<float>(goalTextFontSize(c, s))));
-        goal->setPosition(240, rowY(537, s));
-        goal->setScale(kRowScale);
-        goal->setColor(isSubMissionSucceeded(c, s) ? kSucceededColor : engine::kWhite);
+        ui::addLabel(*this, goals.text(key.c_str()), static_cast<float>(goalTextFontSize(c, s)), 240,
+                     rowY(537, s), isSubMissionSucceeded(c, s) ? kSucceededColor : engine::kWhite)
+            ->setScale(kRowScale);
 
-        sprite(m_cSubMissionJogun[c * kSubMissionCount + s], 92, rowY(568, s));
-        sprite(kSuccessMark, 394, rowY(567, s))->setVisible(isSubMissionSucceeded(c, s));
+        ui::addSprite(*this, m_cSubMissionJogun[c * kSubMissionCount + s], 92, rowY(568, s));
+        ui::addSprite(*this, kSuccessMark, 394, rowY(567, s))->setVisible(isSubMissionSucceeded(c, s));
     }
 
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });

@@ -10,13 +10,15 @@
 
 #include "engine/menu.h"
 #include "mission/rules/sub_mission_rules.h"
+#include "ui/create_layer.h"
 #include "ui/menu_screen_bars.h"
 #include "ui/screen_layer.h"
-#include "state/catalogue.h"
 
 class zumpelMissionSubLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelMissionSubLayer> create();
+    static std::unique_ptr<zumpelMissionSubLayer> create() {
+        return createLayer(&zumpelMissionSubLayer::init);
+    }
     zumpelMissionSubLayer();
 
     virtual void mission0_Btn();
@@ -33,7 +35,6 @@ private:
     void chooseRow(int subMission);
     void enableRows(bool enabled);
 
-    TextCatalogue m_catalogue;
     int m_chapter = 0;
     std::array<engine::MenuItemImage*, kSubMissionCount> m_rows{};
     std::optional<MenuScreenBars> m_bars;

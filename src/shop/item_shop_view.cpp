@@ -4,6 +4,7 @@
 
 #include "shop/rules/item_shop_layout.h"
 #include "shop/rules/item_shop_tables.h"
+#include "ui/add_nodes.h"
 
 namespace layout = item_shop_layout;
 
@@ -15,32 +16,19 @@ constexpr engine::Color3B kDescriptionColor{255, 187, 92};
 void place(engine::Node& node, ShopPoint point) { node.setPosition(point.x, point.y); }
 
 engine::Sprite* addSprite(engine::Node& parent, const char* image, ShopPoint point) {
-    engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
-    place(*sprite, point);
-    return sprite;
+    return ui::addSprite(parent, image, point.x, point.y);
 }
 
 engine::MenuItemImage* addButton(engine::Menu& menu, const char* normal, const char* pressed, ShopPoint point,
                                  std::function<void()> handler) {
-    engine::MenuItemImage* item = menu.addItem(engine::MenuItemImage::create(
-        normal, pressed, [handler = std::move(handler)](engine::MenuItemImage*) { handler(); }));
-    place(*item, point);
-    return item;
+    return ui::addImageButton(menu, normal, pressed, point.x, point.y, std::move(handler));
 }
 
-void setShown(engine::MenuItemImage* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
+engine::Label* addLabel(engine::Node& parent, ShopPoint point, engine::Color3B color) {
+    return ui::addLabel(parent, "", layout::kFontSize, point.x, point.y, color, kFont);
 }
 
 }  // namespace
-
-engine::Label* ItemShopView::addLabel(engine::Node& parent, float x, float y, engine::Color3B color) {
-    engine::Label* label = parent.addChild(engine::Label::create("", kFont, layout::kFontSize));
-    label->setPosition(x, y);
-    label->setColor(color);
-    return label;
-}
 
 ItemShopView::ItemShopView(engine::Node& parent, TextCatalogue::Section texts, Handlers handlers)
     : m_texts(texts) {
@@ -49,8 +37,7 @@ ItemShopView::ItemShopView(engine::Node& parent, TextCatalogue::Section texts, H
     addSprite(parent, "item/newitem/new_menu_149.png", layout::kTitlePlate);
 
     // The icons and the start button form one menu.
-    engine::Menu* grid = parent.addChild(engine::Menu::create());
-    grid->setPosition(0, 0);
+    engine::Menu* grid = ui::addMenu(parent);
     for (int slot = 0; slot < kShopItemCount; ++slot) {
         const int item = itemInSlot(slot);
         m_icons[item] = addButton(*grid, m_cItemPath[item], m_cItemPath[item], layout::iconPosition(slot),
@@ -65,26 +52,23 @@ ItemShopView::ItemShopView(engine::Node& parent, TextCatalogue::Section texts, H
     m_coinIcon->setVisible(false);
 
     // The two purchase buttons share a second menu and one place.
-    engine::Menu* purchase = parent.addChild(engine::Menu::create());
-    purchase->setPosition(0, 0);
+    engine::Menu* purchase = ui::addMenu(parent);
     m_levelUpButton = addButton(*purchase, "item/newitem/new_menu_146.png", "item/newitem/new_menu_147.png",
                                 layout::kPurchaseButton, std::move(handlers.levelUp));
     m_buyButton = addButton(*purchase, "item/newitem/new_menu_144.png", "item/newitem/new_menu_145.png",
                             layout::kPurchaseButton, std::move(handlers.buy));
-    setShown(m_levelUpButton, false);
-    setShown(m_buyButton, false);
+    ui::showButton(*m_levelUpButton, false);
+    ui::showButton(*m_buyButton, false);
 
     for (int label = 0; label < kShopItemCount; ++label) {
         const ShopPoint at = layout::iconLabelPosition(iconLabelSlot(label));
-        m_iconLabels[label] = addLabel(parent, at.x, at.y, engine::kWhite);
+        m_iconLabels[label] = addLabel(parent, at, engine::kWhite);
         drawItemIconText(label);
     }
-    m_name = addLabel(parent, layout::kItemName.x, layout::kItemName.y, engine::kWhite);
-    m_lines[0] =
-        addLabel(parent, layout::kDescriptionLine0.x, layout::kDescriptionLine0.y, kDescriptionColor);
-    m_lines[1] =
-        addLabel(parent, layout::kDescriptionLine1.x, layout::kDescriptionLine1.y, kDescriptionColor);
-    m_price = addLabel(parent, layout::kPrice.x, layout::kPrice.y, engine::kWhite);
+    m_name = addLabel(parent, layout::kItemName, engine::kWhite);
+    m_lines[0] = addLabel(parent, layout::kDescriptionLine0, kDescriptionColor);
+    m_lines[1] = addLabel(parent, layout::kDescriptionLine1, kDescriptionColor);
+    m_price = addLabel(parent, layout::kPrice, engine::kWhite);
 
     for (int lock = 0; lock < kLockCount; ++lock) {
         m_locks[lock] = addSprite(parent, "item/newitem/lock-icon.png", layout::lockPosition(lock));
@@ -124,6 +108,6 @@ void ItemShopView::disablePurchaseButtons() {
 
 void ItemShopView::restorePurchaseButton(int item) {
     const CursorView view = cursorView(item, m_texts.text("max"));
-    setShown(m_levelUpButton, view.levelUpButton);
-    setShown(m_buyButton, view.buyButton);
+    ui::showButton(*m_levelUpButton, view.levelUpButton);
+    ui::showButton(*m_buyButton, view.buyButton);
 }

@@ -47,8 +47,6 @@ public:
     engine::MenuItemImage* buyButton() const { return m_buyButton; }
 
 private:
-    engine::Label* addLabel(engine::Node& parent, float x, float y, engine::Color3B color);
-
     TextCatalogue::Section m_texts;
     std::array<engine::MenuItemImage*, kShopItemCount> m_icons{};
     std::array<engine::Label*, kShopItemCount> m_iconLabels{};

@@ -1,25 +1,17 @@
 #include "shop/zumpelItemShopNewLayer.h"
 
-#include "engine/file_utils.h"
 #include "host/request.h"
 #include "screens/rules/screen_flow_rules.h"
-#include "state/game_ids.h"
 #include "shop/rules/stored_values.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
-
-std::unique_ptr<zumpelItemShopNewLayer> zumpelItemShopNewLayer::create() {
-    auto layer = std::make_unique<zumpelItemShopNewLayer>();
-    layer->init();
-    return layer;
-}
+#include "ui/screen_texts.h"
 
 zumpelItemShopNewLayer::zumpelItemShopNewLayer() : ScreenLayer("zumpelItemShopNewLayer") {}
 
 void zumpelItemShopNewLayer::init() {
     setTouchEnabled(false);
-    setContentSize({480, 800});
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
-    m_view.emplace(*this, m_catalogue.section("new_item_shop"),
+    m_view.emplace(*this, ui::screenTexts().section("new_item_shop"),
                    ItemShopView::Handlers{
                        [this](int item) { itecIconTouch(item); },
                        [this] { itemBuyBtn_01(); },

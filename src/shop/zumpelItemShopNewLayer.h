@@ -6,14 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "shop/item_shop_view.h"
+#include "ui/create_layer.h"
 #include "ui/menu_screen_bars.h"
 #include "ui/screen_layer.h"
-#include "shop/item_shop_view.h"
-#include "state/catalogue.h"
 
 class zumpelItemShopNewLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelItemShopNewLayer> create();
+    static std::unique_ptr<zumpelItemShopNewLayer> create() {
+        return createLayer(&zumpelItemShopNewLayer::init);
+    }
     zumpelItemShopNewLayer();
 
     // The icon of an item (itecIconTouch_00 .. _11): the cursor moves there;
@@ -36,7 +38,6 @@ private:
     void afterPurchase(BuyResult result, int label);
     void enableButtons(bool enabled);
 
-    TextCatalogue m_catalogue;
     std::optional<ItemShopView> m_view;
     std::optional<MenuScreenBars> m_bars;
     int m_cursor = kFirstCursorItem;

@@ -4,12 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/file_utils.h"
 #include "engine/log.h"
-#include "host/request.h"
 #include "hearts/rules/heart_rules.h"
+#include "host/request.h"
 #include "shop/rules/stored_values.h"
 #include "state/globals.h"
+#include "ui/add_nodes.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -41,95 +42,86 @@ const UpgradeLevel kUpgradeLevels[3] = {
 float packX(int pack) { return 101.0f + 139.0f * static_cast<float>(pack % 3); }
 float packRowY(int pack) { return -194.0f * static_cast<float>(pack / 3); }
 
-void setShown(engine::MenuItemImage* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
-}
-
 }  // namespace
-
-std::unique_ptr<zumpelShopLayer> zumpelShopLayer::create() {
-    auto layer = std::make_unique<zumpelShopLayer>();
-    layer->init();
-    return layer;
-}
 
 zumpelShopLayer::zumpelShopLayer() : ScreenLayer("zumpelShopLayer") {}
 
-engine::Label* zumpelShopLayer::addLabel(const std::string& text, float x, float y, float size,
-                                         engine::Color3B color) {
-    engine::Label* label = addChild(engine::Label::create(text, "", size));
-    label->setPosition(x, y);
-    label->setColor(color);
-    return label;
-}
-
 void zumpelShopLayer::init() {
     setTouchEnabled(false);
-    setContentSize({480, 800});
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
     // A popup still pending from the screen left is dropped.
     m_bTrophyPopupVisible = false;
 
-    const auto sprite = [this](const char* image, float x, float y) {
-        engine::Sprite* s = addChild(engine::Sprite::create(image));
-        s->setPosition(x, y);
-        return s;
-    };
-    sprite("main/newmain/new_menu_060.png", 240, 400);
-    m_coinFrame = sprite("shop/new/new_shop_008.png", 240, 327);
-    m_upgradeFrame = sprite("shop/new/new_shop_007.png", 240, 327);
-    for (int level = 0; level < 3; ++level) m_shopPictures[level] = sprite(kShopPictures[level], 240, 357);
-    for (int badge = 0; badge < 2; ++badge) m_levelBadges[badge] = sprite(kLevelBadges[badge], 140, 397);
+    // In drawing order.
+    addFramesAndPictures();
+    addPageTabs();
+    addPurchaseButtons();
+    addPriceTag();
+    addPageTexts();
+    setShopVisible(kCoinPage);
+    addBars();
 
-    const auto button = [](engine::Menu* menu, const char* normal, const char* pressed, float x, float y,
-                           std::function<void()> handler) {
-        engine::MenuItemImage* item = menu->addItem(engine::MenuItemImage::create(
-            normal, pressed, [handler = std::move(handler)](engine::MenuItemImage*) { handler(); }));
-        item->setPosition(x, y);
-        return item;
-    };
-    engine::Menu* tabs = addChild(engine::Menu::create());
-    tabs->setPosition(0, 0);
-    m_upgradeTab = button(tabs, "shop/upgrade_btn_01.png", "shop/upgrade_btn_02.png", 340, 477,
-                          [this] { shopUpgradeBgBtn(); });
-    m_coinTab =
-        button(tabs, "shop/coin_btn_01.png", "shop/coin_btn_02.png", 140, 477, [this] { shopCoinBgBtn(); });
+    m_bItemShopGoldShop = false;
+    schedule("shopTimer", 0.1f, [this](float dt) { shopTimer(dt); });
+}
 
+void zumpelShopLayer::addFramesAndPictures() {
+    ui::addSprite(*this, "main/newmain/new_menu_060.png", 240, 400);
+    m_coinFrame = ui::addSprite(*this, "shop/new/new_shop_008.png", 240, 327);
+    m_upgradeFrame = ui::addSprite(*this, "shop/new/new_shop_007.png", 240, 327);
+    for (int level = 0; level < 3; ++level)
+        m_shopPictures[level] = ui::addSprite(*this, kShopPictures[level], 240, 357);
+    for (int badge = 0; badge < 2; ++badge)
+        m_levelBadges[badge] = ui::addSprite(*this, kLevelBadges[badge], 140, 397);
+}
+
+void zumpelShopLayer::addPageTabs() {
+    engine::Menu* tabs = ui::addMenu(*this);
+    m_upgradeTab = ui::addImageButton(*tabs, "shop/upgrade_btn_01.png", "shop/upgrade_btn_02.png", 340, 477,
+                                      [this] { shopUpgradeBgBtn(); });
+    m_coinTab = ui::addImageButton(*tabs, "shop/coin_btn_01.png", "shop/coin_btn_02.png", 140, 477,
+                                   [this] { shopCoinBgBtn(); });
+}
+
+void zumpelShopLayer::addPurchaseButtons() {
     using Handler = void (zumpelShopLayer::*)();
     constexpr Handler kPackHandlers[kCoinPackCount] = {
         &zumpelShopLayer::shopCoin100Btn,  &zumpelShopLayer::shopCoin550Btn,
         &zumpelShopLayer::shopCoin1200Btn, &zumpelShopLayer::shopCoin3000Btn,
         &zumpelShopLayer::shopCoin8000Btn, &zumpelShopLayer::shopCoinHpBtn,
     };
-    engine::Menu* buttons = addChild(engine::Menu::create());
-    buttons->setPosition(0, 0);
+    engine::Menu* buttons = ui::addMenu(*this);
     for (int pack = 0; pack < kCoinPackCount; ++pack) {
-        const Handler handler = kPackHandlers[pack];
-        m_packs[pack] = button(buttons, kPackImages[pack], kPackImages[pack], packX(pack),
-                               398 + packRowY(pack), [this, handler] { (this->*handler)(); });
+        m_packs[pack] = ui::addImageButton(*buttons, kPackImages[pack], kPackImages[pack], packX(pack),
+                                           398 + packRowY(pack),
+                                           [this, handler = kPackHandlers[pack]] { (this->*handler)(); });
     }
-    m_upgradeButton = button(buttons, "shop/upgrade_ok_btn_1.png", "shop/upgrade_ok_btn_2.png", 240, 153,
-                             [this] { shopUpgradeBtn(); });
+    m_upgradeButton = ui::addImageButton(*buttons, "shop/upgrade_ok_btn_1.png", "shop/upgrade_ok_btn_2.png",
+                                         240, 153, [this] { shopUpgradeBtn(); });
     m_upgradeButton->setScale(0.8f);
+}
 
-    m_priceTag = sprite("item/item_coin_bg_03.png", 354, 462);
-    m_priceLabel = addLabel("", 367, 461, kPriceTextSize, kPriceColor);
+void zumpelShopLayer::addPriceTag() {
+    m_priceTag = ui::addSprite(*this, "item/item_coin_bg_03.png", 354, 462);
+    m_priceLabel = ui::addLabel(*this, "", kPriceTextSize, 367, 461, kPriceColor);
+}
 
-    const TextCatalogue::Section coins = m_catalogue.section("shopcoin");
+void zumpelShopLayer::addPageTexts() {
+    const TextCatalogue::Section coins = ui::screenTexts().section("shopcoin");
     for (int pack = 0; pack < kCoinPackCount; ++pack) {
         const std::string key = "coin" + std::to_string(pack);
         m_packLabels[pack] =
-            addLabel(coins.text(key.c_str()), packX(pack), 344 + packRowY(pack), kTextSize, engine::kWhite);
+            ui::addLabel(*this, coins.text(key.c_str()), kTextSize, packX(pack), 344 + packRowY(pack));
     }
-    const TextCatalogue::Section upgrades = m_catalogue.section("shopupgrade");
+    const TextCatalogue::Section upgrades = ui::screenTexts().section("shopupgrade");
     for (int text = 0; text < 6; ++text) {
         const std::string key = "upgrade" + std::to_string(text);
-        m_upgradeTexts[text] =
-            addLabel(upgrades.text(key.c_str()), 240, kUpgradeTextY[text], kTextSize, engine::kBlack);
+        m_upgradeTexts[text] = ui::addLabel(*this, upgrades.text(key.c_str()), kTextSize, 240,
+                                            kUpgradeTextY[text], engine::kBlack);
     }
-    setShopVisible(kCoinPage);
+}
 
+// The menu bar, the status bar and the trophy popup, above the pages.
+void zumpelShopLayer::addBars() {
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) {
         if (enabled) {
             setShopVisible(m_page);
@@ -137,8 +129,6 @@ void zumpelShopLayer::init() {
             disableButtons();
         }
     });
-    m_bItemShopGoldShop = false;
-    schedule("shopTimer", 0.1f, [this](float dt) { shopTimer(dt); });
 }
 
 void zumpelShopLayer::requestPack(int pack) {
@@ -193,21 +183,21 @@ void zumpelShopLayer::setShopVisible(int page) {
     m_page = page == kUpgradePage ? kUpgradePage : kCoinPage;
     m_coinFrame->setVisible(false);
     m_upgradeFrame->setVisible(false);
-    for (engine::MenuItemImage* pack : m_packs) setShown(pack, false);
+    for (engine::MenuItemImage* pack : m_packs) ui::showButton(*pack, false);
     for (engine::Label* label : m_packLabels) label->setVisible(false);
     for (engine::Sprite* picture : m_shopPictures) picture->setVisible(false);
     for (engine::Sprite* badge : m_levelBadges) badge->setVisible(false);
     for (engine::Label* text : m_upgradeTexts) text->setVisible(false);
-    setShown(m_upgradeButton, false);
+    ui::showButton(*m_upgradeButton, false);
     m_priceTag->setVisible(false);
     m_priceLabel->setVisible(false);
 
     const bool coins = m_page == kCoinPage;
-    setShown(m_upgradeTab, coins);
-    setShown(m_coinTab, !coins);
+    ui::showButton(*m_upgradeTab, coins);
+    ui::showButton(*m_coinTab, !coins);
     if (coins) {
         m_coinFrame->setVisible(true);
-        for (engine::MenuItemImage* pack : m_packs) setShown(pack, true);
+        for (engine::MenuItemImage* pack : m_packs) ui::showButton(*pack, true);
         for (engine::Label* label : m_packLabels) label->setVisible(true);
         return;
     }
@@ -218,7 +208,7 @@ void zumpelShopLayer::setShopVisible(int page) {
     if (shown.badge >= 0) m_levelBadges[shown.badge]->setVisible(true);
     for (int text : shown.texts) m_upgradeTexts[text]->setVisible(true);
     if (shown.canUpgrade) {
-        setShown(m_upgradeButton, true);
+        ui::showButton(*m_upgradeButton, true);
         m_priceTag->setVisible(true);
         m_priceLabel->setString(std::to_string(upgradePrice(level)));
         m_priceLabel->setVisible(true);

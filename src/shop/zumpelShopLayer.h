@@ -10,17 +10,17 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "shop/rules/coin_shop_rules.h"
+#include "ui/create_layer.h"
 #include "ui/menu_screen_bars.h"
 #include "ui/screen_layer.h"
-#include "shop/rules/coin_shop_rules.h"
-#include "state/catalogue.h"
 
 class zumpelShopLayer : public ScreenLayer {
 public:
     static constexpr int kCoinPage = 0;
     static constexpr int kUpgradePage = 1;
 
-    static std::unique_ptr<zumpelShopLayer> create();
+    static std::unique_ptr<zumpelShopLayer> create() { return createLayer(&zumpelShopLayer::init); }
     zumpelShopLayer();
 
     // Pack buttons 0..5; the number in a name is not what the pack credits.
@@ -46,9 +46,13 @@ private:
     void init();
     void requestPack(int pack);
     void disableButtons();
-    engine::Label* addLabel(const std::string& text, float x, float y, float size, engine::Color3B color);
+    void addFramesAndPictures();
+    void addPageTabs();
+    void addPurchaseButtons();
+    void addPriceTag();
+    void addPageTexts();
+    void addBars();
 
-    TextCatalogue m_catalogue;
     int m_page = kCoinPage;
 
     engine::MenuItemImage* m_upgradeTab = nullptr;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/file_utils.h"
-#include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_tables.h"
+#include "ui/add_nodes.h"
 #include "ui/menu_screen_bars.h"
+#include "ui/screen_texts.h"
 
 namespace layout = trophy_screen_layout;
 
@@ -20,32 +20,19 @@ constexpr float kDigitHeight = 21;
 constexpr int kPercentDigitCount = 3;  // 100 at the most
 
 engine::Sprite* addSprite(engine::Node& parent, const std::string& image, TrophyPoint at) {
-    engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
-    sprite->setPosition(at.x, at.y);
-    return sprite;
+    return ui::addSprite(parent, image, at.x, at.y);
 }
 
 engine::Label* addLabel(engine::Node& parent, const std::string& text, float size, TrophyPoint at) {
-    engine::Label* label = parent.addChild(engine::Label::create(text, "", size));
-    label->setColor(kTextColour);
-    label->setPosition(at.x, at.y);
-    return label;
+    return ui::addLabel(parent, text, size, at.x, at.y, kTextColour);
 }
 
 }  // namespace
-
-std::unique_ptr<zumpelTrophyLayer> zumpelTrophyLayer::create() {
-    auto layer = std::make_unique<zumpelTrophyLayer>();
-    layer->init();
-    return layer;
-}
 
 zumpelTrophyLayer::zumpelTrophyLayer() : ScreenLayer("zumpelTrophyLayer") {}
 
 void zumpelTrophyLayer::init() {
     setTouchEnabled(true);
-    setContentSize({480, 800});
-    const TextCatalogue catalogue(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
     // The new marks may have changed since start-up: read them again.
     if (!zumpelSaveTrophyNewRead()) zumpelSaveTrophyNewWrite();
 
@@ -66,8 +53,8 @@ void zumpelTrophyLayer::init() {
     m_light = addSprite(*this, "trophy/trophy_light.png", layout::lightPosition(m_nTrophySelect, scroll));
     addSprite(*this, "trophy/trophy_explain.png", layout::kExplainPanel);
 
-    const TextCatalogue::Section names = catalogue.section("trophy_name");
-    const TextCatalogue::Section explains = catalogue.section("trophy_explain");
+    const TextCatalogue::Section names = ui::screenTexts().section("trophy_name");
+    const TextCatalogue::Section explains = ui::screenTexts().section("trophy_explain");
     for (int i = 0; i < kTrophyCount; ++i) {
         m_detail[i] =
             addSprite(*this, m_cTrophyImgName[m_nTrophyImgType[i]], layout::detailPicturePosition(i));

@@ -13,6 +13,7 @@
 #include "trophy/rules/trophy_rules.h"
 #include "trophy/rules/trophy_screen_layout.h"
 #include "trophy/rules/trophy_screen_rules.h"
+#include "ui/create_layer.h"
 #include "ui/digit_row.h"
 #include "ui/screen_layer.h"
 #include "ui/sprite_buttons.h"
@@ -21,7 +22,7 @@
 
 class zumpelTrophyLayer : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelTrophyLayer> create();
+    static std::unique_ptr<zumpelTrophyLayer> create() { return createLayer(&zumpelTrophyLayer::init); }
     zumpelTrophyLayer();
 
     void trophyTouched(int i);

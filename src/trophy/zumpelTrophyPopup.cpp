@@ -3,11 +3,9 @@
 #include "engine/particles.h"
 #include "trophy/rules/trophy_rules.h"
 #include "trophy/rules/trophy_tables.h"
+#include "ui/add_nodes.h"
 
 namespace {
-
-constexpr float kWidth = 480;
-constexpr float kHeight = 800;
 
 std::unique_ptr<engine::ParticleSnow> createSnow() {
     auto snow = engine::ParticleSnow::create();
@@ -27,16 +25,9 @@ std::unique_ptr<engine::ParticleSnow> createSnow() {
 
 }  // namespace
 
-std::unique_ptr<zumpelTrophyPopup> zumpelTrophyPopup::create() {
-    auto popup = std::make_unique<zumpelTrophyPopup>();
-    popup->init();
-    return popup;
-}
-
 zumpelTrophyPopup::zumpelTrophyPopup() : ScreenLayer("zumpelTrophyPopup") {}
 
 void zumpelTrophyPopup::init() {
-    setContentSize({kWidth, kHeight});
     setTouchEnabled(false);
     setVisible(false);
 
@@ -45,15 +36,13 @@ void zumpelTrophyPopup::init() {
     addChild(std::move(veil));
     addChild(createSnow());
 
-    auto frame = addChild(engine::Sprite::create("trophy/new_game_003.png"));
-    frame->setPosition(kWidth / 2, kHeight / 2);
-    for (std::size_t type = 0; type < m_pictures.size(); ++type) {
-        m_pictures[type] = addChild(engine::Sprite::create(m_cTrophyImgName[type]));
-        m_pictures[type]->setPosition(kWidth / 2, kHeight / 2);
-        m_pictures[type]->setVisible(false);
-    }
-    auto ok = addChild(engine::Sprite::create("trophy/new_game_004.png"));
-    ok->setPosition(kWidth / 2, kHeight / 2 - 100);
+    // Centred on the canvas, which every layer spans.
+    const float cx = contentSize().width / 2;
+    const float cy = contentSize().height / 2;
+    ui::addSprite(*this, "trophy/new_game_003.png", cx, cy);
+    for (std::size_t type = 0; type < m_pictures.size(); ++type)
+        m_pictures[type] = ui::addHiddenSprite(*this, m_cTrophyImgName[type], cx, cy);
+    ui::addSprite(*this, "trophy/new_game_004.png", cx, cy - 100);
 }
 
 void zumpelTrophyPopup::drawTrophyImg(int i) {

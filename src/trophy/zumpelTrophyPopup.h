@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "engine/sprite.h"
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 
 class zumpelTrophyPopup : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelTrophyPopup> create();
+    static std::unique_ptr<zumpelTrophyPopup> create() { return createLayer(&zumpelTrophyPopup::init); }
     zumpelTrophyPopup();
 
     // Shows the picture of trophy i's type (and hides the other types).

@@ -3,17 +3,12 @@
 #include <optional>
 
 #include "state/globals.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
 constexpr float kTextSize = 18;
 constexpr int kCircleFrames = 4;
-
-engine::Sprite* addHidden(engine::Node& parent, const char* image) {
-    engine::Sprite* sprite = parent.addChild(engine::Sprite::create(image));
-    sprite->setVisible(false);
-    return sprite;
-}
 
 void showAt(engine::Node& node, const std::optional<TutoPoint>& at) {
     node.setVisible(at.has_value());
@@ -27,13 +22,12 @@ TutorialPointer::TutorialPointer(engine::Node& parent, TextCatalogue::Section te
     const char* const circleImages[kCircleFrames] = {"tuto/circle_effect_00.png", "tuto/circle_effect_01.png",
                                                      "tuto/circle_effect_02.png",
                                                      "tuto/circle_effect_03.png"};
-    for (int i = 0; i < kCircleFrames; ++i) m_circle[i] = addHidden(parent, circleImages[i]);
-    m_finger = addHidden(parent, "tuto/finger_01.png");
-    m_textBox = addHidden(parent, "tuto/tuto_text_bg_00.png");
-    if (withPointerBox) m_pointerBox = addHidden(parent, "tuto/tuto_text_bg_03.png");
+    for (int i = 0; i < kCircleFrames; ++i) m_circle[i] = ui::addHiddenSprite(parent, circleImages[i]);
+    m_finger = ui::addHiddenSprite(parent, "tuto/finger_01.png");
+    m_textBox = ui::addHiddenSprite(parent, "tuto/tuto_text_bg_00.png");
+    if (withPointerBox) m_pointerBox = ui::addHiddenSprite(parent, "tuto/tuto_text_bg_03.png");
     for (engine::Label*& line : m_lines) {
-        line = parent.addChild(engine::Label::create("", "", kTextSize));
-        line->setColor(engine::kWhite);
+        line = ui::addLabel(parent, "", kTextSize, 0, 0);
         line->setVisible(false);
     }
 }

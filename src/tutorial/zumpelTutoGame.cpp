@@ -1,22 +1,15 @@
 #include "tutorial/zumpelTutoGame.h"
 
-#include "engine/file_utils.h"
 #include "state/globals.h"
 #include "tutorial/rules/tutorial_steps.h"
-
-std::unique_ptr<zumpelTutoGame> zumpelTutoGame::create() {
-    auto layer = std::make_unique<zumpelTutoGame>();
-    layer->init();
-    return layer;
-}
+#include "ui/screen_texts.h"
 
 zumpelTutoGame::zumpelTutoGame() : ScreenLayer("zumpelTutoGame") {}
 
 void zumpelTutoGame::init() {
     // The game screen turns touches on.
     setTouchEnabled(false);
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
-    m_pointer.emplace(*this, m_catalogue.section("tuto_game_text"), false);
+    m_pointer.emplace(*this, ui::screenTexts().section("tuto_game_text"), false);
     m_nTutoMissionFlag = 0;
     m_nTouchAniFlag = 0;
     schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });

@@ -11,13 +11,13 @@
 #include <memory>
 #include <optional>
 
-#include "ui/screen_layer.h"
-#include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"
+#include "ui/create_layer.h"
+#include "ui/screen_layer.h"
 
 class zumpelTutoGame : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelTutoGame> create();
+    static std::unique_ptr<zumpelTutoGame> create() { return createLayer(&zumpelTutoGame::init); }
     zumpelTutoGame();
 
     void itemShopTimer(float dt);
@@ -27,6 +27,5 @@ public:
 private:
     void init();
 
-    TextCatalogue m_catalogue;
     std::optional<TutorialPointer> m_pointer;
 };

@@ -1,10 +1,10 @@
 #include "tutorial/zumpelTutoItem.h"
 
-#include "engine/file_utils.h"
-#include "ui/menu_screen_bars.h"
 #include "shop/rules/item_shop_rules.h"
 #include "state/globals.h"
 #include "tutorial/rules/tutorial_steps.h"
+#include "ui/menu_screen_bars.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -12,20 +12,12 @@ constexpr int kLastLockedSlot = 6;
 
 }  // namespace
 
-std::unique_ptr<zumpelTutoItem> zumpelTutoItem::create() {
-    auto layer = std::make_unique<zumpelTutoItem>();
-    layer->init();
-    return layer;
-}
-
 zumpelTutoItem::zumpelTutoItem() : ScreenLayer("zumpelTutoItem") {}
 
 void zumpelTutoItem::init() {
     setTouchEnabled(false);
-    setContentSize({480, 800});
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
     // Only the start button has a handler; the others stay off.
-    m_view.emplace(*this, m_catalogue.section("new_item_shop"),
+    m_view.emplace(*this, ui::screenTexts().section("new_item_shop"),
                    ItemShopView::Handlers{[](int) {}, [] {}, [] {}, [this] { itemStart(); }});
     m_view->enableIcons(false);
     m_view->enableStart(false);
@@ -39,7 +31,7 @@ void zumpelTutoItem::init() {
     m_view->drawCursor(kFirstCursorItem);
     m_view->disablePurchaseButtons();
 
-    m_pointer.emplace(*this, m_catalogue.section("tuto_item_text"), true);
+    m_pointer.emplace(*this, ui::screenTexts().section("tuto_item_text"), true);
     m_nTutoMissionFlag = 0;
     m_nTouchAniFlag = 0;
     schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });

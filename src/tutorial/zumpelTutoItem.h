@@ -9,14 +9,14 @@
 #include <optional>
 
 #include "shop/item_shop_view.h"
-#include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 #include "ui/zumpelNewBgLayer.h"
 
 class zumpelTutoItem : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelTutoItem> create();
+    static std::unique_ptr<zumpelTutoItem> create() { return createLayer(&zumpelTutoItem::init); }
     zumpelTutoItem();
 
     void itemStart();
@@ -28,7 +28,6 @@ private:
     void init();
     void drawStep();
 
-    TextCatalogue m_catalogue;
     std::optional<ItemShopView> m_view;
     zumpelNewBgLayer* m_statusBar = nullptr;
     std::optional<TutorialPointer> m_pointer;

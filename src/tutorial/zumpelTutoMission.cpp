@@ -1,28 +1,21 @@
 #include "tutorial/zumpelTutoMission.h"
 
-#include "engine/file_utils.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "tutorial/rules/tutorial_steps.h"
 #include "ui/menu_screen_bars.h"
-
-std::unique_ptr<zumpelTutoMission> zumpelTutoMission::create() {
-    auto layer = std::make_unique<zumpelTutoMission>();
-    layer->init();
-    return layer;
-}
+#include "ui/screen_texts.h"
 
 zumpelTutoMission::zumpelTutoMission() : ScreenLayer("zumpelTutoMission") {}
 
 void zumpelTutoMission::init() {
     setTouchEnabled(false);
-    m_catalogue.load(engine::FileUtils::shared().fullPathForFilename(kCatalogueAsset));
     m_view.emplace(*this, missionRowHandlers(*this));
     m_view->enableRows(false);
 
     m_statusBar = addStatusBar(*this);
     // Above the status bar: the first balloons point into it.
-    m_pointer.emplace(*this, m_catalogue.section("tuto_text"), true);
+    m_pointer.emplace(*this, ui::screenTexts().section("tuto_text"), true);
 
     m_nTutoMissionFlag = 0;
     m_nTouchAniFlag = 0;

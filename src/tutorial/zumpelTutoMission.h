@@ -8,14 +8,14 @@
 #include <optional>
 
 #include "mission/mission_view.h"
-#include "state/catalogue.h"
 #include "tutorial/tutorial_pointer.h"
+#include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 #include "ui/zumpelNewBgLayer.h"
 
 class zumpelTutoMission : public ScreenLayer {
 public:
-    static std::unique_ptr<zumpelTutoMission> create();
+    static std::unique_ptr<zumpelTutoMission> create() { return createLayer(&zumpelTutoMission::init); }
     zumpelTutoMission();
 
     // Chapter rows: nothing on this screen.
@@ -34,7 +34,6 @@ private:
     void init();
     void drawStep();
 
-    TextCatalogue m_catalogue;
     std::optional<MissionView> m_view;
     zumpelNewBgLayer* m_statusBar = nullptr;
     std::optional<TutorialPointer> m_pointer;

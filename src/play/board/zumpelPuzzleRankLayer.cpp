@@ -2,12 +2,13 @@
 // image follows the cell's code, three effect frames per cell, the blast
 // veil and images, and the drop-in of a new board.
 
+#include "play/board/zumpelPuzzleRankLayer.h"
+
 #include "engine/actions.h"
 #include "engine/log.h"
 #include "play/rules/double_time.h"
 #include "play/rules/game_setup.h"
 #include "play/rules/number_badges.h"
-#include "play/board/zumpelPuzzleRankLayer.h"
 #include "state/tables.h"
 
 namespace {
@@ -34,12 +35,6 @@ engine::Vec2 cellCentre(int cell) {
 }
 
 }  // namespace
-
-std::unique_ptr<zumpelPuzzleRankLayer> zumpelPuzzleRankLayer::create() {
-    auto layer = std::make_unique<zumpelPuzzleRankLayer>();
-    layer->init();
-    return layer;
-}
 
 zumpelPuzzleRankLayer::zumpelPuzzleRankLayer() = default;
 

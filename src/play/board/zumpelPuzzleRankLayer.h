@@ -13,12 +13,15 @@
 #include "engine/sprite.h"
 #include "play/board/rules/board_events.h"
 #include "play/board/rules/puzzle_board.h"
+#include "ui/create_layer.h"
 
 class GuestRules;
 
 class zumpelPuzzleRankLayer : public engine::Layer, public PuzzleBoard, private BoardEvents {
 public:
-    static std::unique_ptr<zumpelPuzzleRankLayer> create();
+    static std::unique_ptr<zumpelPuzzleRankLayer> create() {
+        return createLayer(&zumpelPuzzleRankLayer::init);
+    }
     zumpelPuzzleRankLayer();
     ~zumpelPuzzleRankLayer() override;
 
