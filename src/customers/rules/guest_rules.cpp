@@ -38,12 +38,6 @@ void countServed() {
 
 }  // namespace
 
-const int m_nCharMissionSet[5][10] = {
-    {0, 1, 2, 3, 6, -1, -1, -1, -1, -1}, {1, 3, 4, 7, 8, -1, -1, -1, -1, -1},
-    {1, 3, 5, 7, 8, 9, -1, -1, -1, -1},  {1, 2, 3, 6, 8, 9, -1, -1, -1, -1},
-    {1, 2, 3, 6, 8, 9, -1, -1, -1, -1},
-};
-
 GuestRules::GuestRules() : m_events(&g_silentEvents) {
     std::fill(std::begin(m_nGuestPosSave), std::end(m_nGuestPosSave), -1);
 }
