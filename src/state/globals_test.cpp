@@ -28,7 +28,7 @@ void markEveryGlobal() {
     int n = 0;
 #define MARK_SCALAR(type, name, start) mark(name, ++n);
 #define MARK_ARRAY(type, name, count, start) \
-    for (type & element : name) mark(element, ++n);
+    for (auto& element : (name)) mark(element, ++n);
     ZUMPEL_GLOBALS(MARK_SCALAR, MARK_ARRAY)
 #undef MARK_SCALAR
 #undef MARK_ARRAY
@@ -41,7 +41,7 @@ TEST(Globals, FreshStateHasEveryStartValueOfTheTable) {
     initZumpel();
 #define CHECK_SCALAR(type, name, start) EXPECT_EQ(name, start) << #name;
 #define CHECK_ARRAY(type, name, count, start) \
-    for (int i = 0; i < (count); ++i) EXPECT_EQ(name[i], start) << #name << "[" << i << "]";
+    for (int i = 0; i < (count); ++i) EXPECT_EQ((name)[i], start) << #name << "[" << i << "]";
     ZUMPEL_GLOBALS(CHECK_SCALAR, CHECK_ARRAY)
 #undef CHECK_SCALAR
 #undef CHECK_ARRAY
@@ -83,7 +83,8 @@ TEST(Globals, JsonHoldsEveryGlobalOfTheTableByName) {
     ++globals;                                                               \
     ASSERT_TRUE(j.contains(#name)) << #name;                                 \
     ASSERT_EQ(j.at(#name).size(), static_cast<std::size_t>(count)) << #name; \
-    for (int i = 0; i < (count); ++i) EXPECT_EQ(j.at(#name)[i], dumped(name[i])) << #name << "[" << i << "]";
+    for (int i = 0; i < (count); ++i)                                        \
+        EXPECT_EQ(j.at(#name)[i], dumped((name)[i])) << #name << "[" << i << "]";
     ZUMPEL_GLOBALS(CHECK_SCALAR, CHECK_ARRAY)
 #undef CHECK_SCALAR
 #undef CHECK_ARRAY
