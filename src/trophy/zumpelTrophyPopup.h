@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/sprite.h"
+#include "trophy/rules/trophy_tables.h"
 #include "ui/create_layer.h"
 #include "ui/screen_layer.h"
 
@@ -25,6 +26,6 @@ public:
 private:
     void init();
 
-    std::array<engine::Sprite*, 4> m_pictures{};
+    std::array<engine::Sprite*, kTrophyImageKinds> m_pictures{};
     unsigned char m_bTouchOk = 0;
 };
