@@ -8,15 +8,16 @@ namespace engine {
 
 namespace {
 
-// Front-most first.
+// Front-most first; only subtrees that hold a layer are entered.
 Layer* findModal(Node* node) {
-    if (!node->isVisible()) return nullptr;
+    if (node->touchNodeCount() == 0 || !node->isVisible()) return nullptr;
     const std::vector<Node*>& children = node->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (Layer* found = findModal(*it)) return found;
     }
-    auto* layer = dynamic_cast<Layer*>(node);
-    return layer != nullptr && layer->isModal() ? layer : nullptr;
+    if (node->touchRole() == Node::TouchRole::None) return nullptr;
+    auto* layer = static_cast<Layer*>(node);
+    return layer->isModal() ? layer : nullptr;
 }
 
 }  // namespace
@@ -104,6 +105,7 @@ bool Director::drawIfNeeded() {
 
 void Director::drawNow() {
     if (m_backend == nullptr) return;
+    ++m_framesDrawn;
     m_backend->beginFrame();
     Renderer& renderer = m_backend->renderer();
     renderer.clear(Color4B{0, 0, 0, 255});
@@ -126,11 +128,15 @@ void Director::end() { m_ended = true; }
 Layer* Director::shownModalLayer() const { return m_overlay ? findModal(m_overlay.get()) : nullptr; }
 
 void Director::dispatch(TouchDispatcher::Phase phase, const Touches& touches) {
-    std::vector<Node*> all{m_overlay.get(), m_scene.get()};
-    Layer* modal = shownModalLayer();
-    const std::vector<Node*> active = modal != nullptr ? std::vector<Node*>{modal} : all;
-    if (modal != nullptr) all.insert(all.begin(), modal);
-    m_touches.dispatch(phase, touches, active, all);
+    std::vector<Node*> roots;
+    if (Layer* modal = shownModalLayer()) {
+        roots.push_back(modal);
+    } else {
+        for (Node* root : {static_cast<Node*>(m_overlay.get()), static_cast<Node*>(m_scene.get())}) {
+            if (root != nullptr) roots.push_back(root);
+        }
+    }
+    m_touches.dispatch(phase, touches, roots);
 }
 
 void Director::touchesBegan(const Touches& touches) { dispatch(TouchDispatcher::Phase::Began, touches); }
@@ -147,8 +153,8 @@ void Director::backKey() {
     }
     if (!m_scene) return;
     for (const auto& child : m_scene->m_children) {
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) {
-            layer->onBackKey();
+        if (child->touchRole() != Node::TouchRole::None) {
+            static_cast<Layer*>(child.get())->onBackKey();
             return;
         }
     }

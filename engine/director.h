@@ -11,6 +11,7 @@
 // Input arrives in design points (the backend converts window pixels); the
 // director fills in each touch's start and previous locations itself.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ public:
     bool drawIfNeeded();
     void drawNow();
     void markDirty() { m_dirty = true; }
+    // Frames drawn so far; the one being drawn counts.
+    std::uint64_t framesDrawn() const { return m_framesDrawn; }
 
     // Background / foreground: paused, no timers or actions run.
     void pause();
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<Layer> m_overlay;
     std::function<void()> m_frameStartHook;
     Ticks m_gameTicks = 0;
+    std::uint64_t m_framesDrawn = 0;
     TouchDispatcher m_touches;
     bool m_dirty = true;
     bool m_paused = false;

@@ -7,7 +7,10 @@ namespace engine {
 std::unique_ptr<Layer> Layer::create() { return std::make_unique<Layer>(); }
 
 // Layers cover the canvas and keep their bottom-left corner at their position.
-Layer::Layer() { setContentSize(Director::shared().designSize()); }
+Layer::Layer() {
+    setContentSize(Director::shared().designSize());
+    setTouchRole(TouchRole::Layer);
+}
 
 void Layer::onTouchesBegan(const Touches&) {}
 void Layer::onTouchesMoved(const Touches&) {}

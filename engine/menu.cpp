@@ -6,7 +6,10 @@ namespace engine {
 
 std::unique_ptr<Menu> Menu::create() { return std::make_unique<Menu>(); }
 
-Menu::Menu() { setTouchEnabled(true); }
+Menu::Menu() {
+    setTouchRole(TouchRole::Menu);
+    setTouchEnabled(true);
+}
 
 MenuItemImage* Menu::addItem(std::unique_ptr<MenuItemImage> item, int zOrder) {
     return addChild(std::move(item), zOrder);

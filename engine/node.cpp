@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/actions.h"
 #include "engine/director.h"
@@ -13,6 +14,8 @@ namespace {
 
 unsigned g_arrivalCounter = 0;
 std::vector<std::unique_ptr<Node>> g_removedNodes;
+std::uint64_t g_touchTreeVersion = 0;
+std::unordered_set<const Node*> g_runningTouchNodes;
 
 Rect rectFromCorners(Vec2 a, Vec2 b) {
     const float x0 = std::min(a.x, b.x);
@@ -32,10 +35,27 @@ Node::~Node() {
     scheduler.stopAllActions(this);
 }
 
+std::uint64_t Node::touchTreeVersion() { return g_touchTreeVersion; }
+
+bool Node::isRunningTouchNode(const Node* node) { return g_runningTouchNodes.contains(node); }
+
+void Node::setTouchRole(TouchRole role) {
+    const int before = m_touchRole != TouchRole::None ? 1 : 0;
+    m_touchRole = role;
+    addTouchNodes((role != TouchRole::None ? 1 : 0) - before);
+}
+
+void Node::addTouchNodes(int delta) {
+    if (delta == 0) return;
+    for (Node* node = this; node != nullptr; node = node->m_parent) node->m_touchNodes += delta;
+    ++g_touchTreeVersion;
+}
+
 void Node::attachChild(std::unique_ptr<Node> child, int zOrder, int tag) {
     if (!child) return;
     Node* raw = child.get();
     raw->m_parent = this;
+    addTouchNodes(raw->m_touchNodes);
     raw->m_zOrder = zOrder;
     if (tag != -1) raw->m_tag = tag;
     raw->m_arrival = ++g_arrivalCounter;
@@ -59,6 +79,7 @@ void Node::removeChild(Node* child) {
     if (m_running) markDirty();
     owned->setRunning(false);
     owned->m_parent = nullptr;
+    addTouchNodes(-owned->m_touchNodes);
     retire(std::move(owned));
 }
 
@@ -144,12 +165,14 @@ void Node::setZOrder(int zOrder) {
     if (m_zOrder == zOrder) return;
     m_zOrder = zOrder;
     if (m_parent != nullptr) m_parent->m_orderDirty = true;
+    if (m_touchNodes > 0) ++g_touchTreeVersion;
     markDirty();
 }
 
 void Node::setVisible(bool visible) {
     if (m_visible == visible) return;
     m_visible = visible;
+    if (m_touchNodes > 0) ++g_touchTreeVersion;
     markDirty();
 }
 
@@ -236,6 +259,14 @@ void Node::onExit() {}
 
 void Node::setRunning(bool running) {
     if (m_running == running) return;
+    if (m_touchRole != TouchRole::None) {
+        if (running) {
+            g_runningTouchNodes.insert(this);
+        } else {
+            g_runningTouchNodes.erase(this);
+        }
+        ++g_touchTreeVersion;
+    }
     // Hooks may add or remove children: walk a copy, skipping any that left.
     std::vector<Node*> snapshot;
     snapshot.reserve(m_children.size());

@@ -114,8 +114,23 @@ public:
     // Walk helpers for the driver's dump and for tests.
     void visitTree(const std::function<void(const Node&)>& visitor) const;
 
+    // What the touch dispatcher looks for, set once by Layer and Menu.
+    enum class TouchRole : std::uint8_t { None, Layer, Menu };
+    TouchRole touchRole() const { return m_touchRole; }
+    // Layers and menus in this subtree, this node included.
+    int touchNodeCount() const { return m_touchNodes; }
+    // Changes whenever a layer or menu is added, removed, shown, hidden,
+    // reordered or starts or stops running, so that the dispatcher knows
+    // when its list of targets is stale.
+    static std::uint64_t touchTreeVersion();
+    // A layer or menu attached to the running scene or the overlay; compares
+    // the pointer only, so a node that is gone may be asked about.
+    static bool isRunningTouchNode(const Node* node);
+
 protected:
     virtual void onContentChanged() {}
+    // For constructors of layers and menus only.
+    void setTouchRole(TouchRole role);
 
 private:
     friend class Director;
@@ -123,6 +138,7 @@ private:
     void attachChild(std::unique_ptr<Node> child, int zOrder, int tag);
     void sortChildrenIfNeeded() const;
     void setRunning(bool running);
+    void addTouchNodes(int delta);
     void visit(Renderer& renderer, const DrawState& parentState);
     Vec2 toParent(Vec2 nodePoint) const;
     Vec2 fromParent(Vec2 parentPoint) const;
@@ -148,6 +164,8 @@ private:
     Color3B m_color = kWhite;
     int m_timerCount = 0;
     int m_actionCount = 0;
+    int m_touchNodes = 0;
+    TouchRole m_touchRole = TouchRole::None;
 };
 
 // What a parent passes to its children while drawing.

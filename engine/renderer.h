@@ -18,9 +18,10 @@ public:
     virtual ~Renderer() = default;
     virtual void clear(Color4B color) = 0;
     // source: pixel rectangle of the texture, origin top left (empty = whole);
-    // destination: world (design) rectangle, origin bottom left.
-    virtual void drawTexture(const Texture& texture, Rect source, Rect destination, float opacity,
-                             Color3B tint, bool flipX) = 0;
+    // destination: world (design) rectangle, origin bottom left. Drawing a
+    // picture may decode its pixels, hence the texture is not const.
+    virtual void drawTexture(Texture& texture, Rect source, Rect destination, float opacity, Color3B tint,
+                             bool flipX) = 0;
     virtual void fillRect(Rect destination, Color4B color) = 0;
 };
 
@@ -35,7 +36,8 @@ struct TextRequest {
 class GraphicsBackend {
 public:
     virtual ~GraphicsBackend() = default;
-    // A texture from an image file; nullptr if the file is missing or broken.
+    // A texture from an image file, its size known; its pixels may be decoded
+    // only when it is first drawn. nullptr if the file is missing or broken.
     virtual std::unique_ptr<Texture> loadTexture(const std::string& fullPath,
                                                  const std::string& assetPath) = 0;
     // Rasterised text (white, tinted when drawn); nullptr for empty text.

@@ -32,20 +32,32 @@ void deliver(Layer& layer, TouchDispatcher::Phase phase, const Touches& touches)
 
 }  // namespace
 
+void TouchDispatcher::clear() {
+    m_touches.clear();
+    m_shown.clear();
+    m_shownRoots.clear();
+    m_shownValid = false;
+}
+
 // Front to back is the reverse of drawing: children above the node (z >= 0)
 // from the last drawn, the node itself, then the children below it.
-void TouchDispatcher::collect(Node* node, bool active, Targets& targets, std::vector<Menu*>& allMenus) {
-    const bool shown = active && node->isVisible();
+void TouchDispatcher::collect(Node* node, std::vector<Layer*>& targets) {
+    if (node->touchNodeCount() == 0 || !node->isVisible()) return;
     const std::vector<Node*>& children = node->children();
     auto below = std::find_if(children.begin(), children.end(), [](Node* c) { return c->zOrder() >= 0; });
-    for (auto it = children.end(); it != below;) collect(*--it, shown, targets, allMenus);
-    if (auto* menu = dynamic_cast<Menu*>(node)) {
-        allMenus.push_back(menu);
-        if (shown && menu->isEnabled() && menu->isTouchEnabled()) targets.menus.push_back(menu);
-    } else if (auto* layer = dynamic_cast<Layer*>(node)) {
-        if (shown && layer->isTouchEnabled()) targets.layers.push_back(layer);
-    }
-    for (auto it = below; it != children.begin();) collect(*--it, shown, targets, allMenus);
+    for (auto it = children.end(); it != below;) collect(*--it, targets);
+    if (node->touchRole() != Node::TouchRole::None) targets.push_back(static_cast<Layer*>(node));
+    for (auto it = below; it != children.begin();) collect(*--it, targets);
+}
+
+const std::vector<Layer*>& TouchDispatcher::shownTargets(const std::vector<Node*>& roots) {
+    if (m_shownValid && m_shownVersion == Node::touchTreeVersion() && m_shownRoots == roots) return m_shown;
+    m_shown.clear();
+    for (Node* root : roots) collect(root, m_shown);
+    m_shownRoots = roots;
+    m_shownVersion = Node::touchTreeVersion();
+    m_shownValid = true;
+    return m_shown;
 }
 
 Touch TouchDispatcher::track(Phase phase, const Touch& touch) {
@@ -61,12 +73,17 @@ Touch TouchDispatcher::track(Phase phase, const Touch& touch) {
     return filled;
 }
 
-void TouchDispatcher::dispatch(Phase phase, const Touches& touches, const std::vector<Node*>& active,
-                               const std::vector<Node*>& all) {
-    Targets targets;
-    std::vector<Menu*> allMenus;
-    for (Node* root : all) {
-        if (root != nullptr) collect(root, holds(active, root), targets, allMenus);
+void TouchDispatcher::dispatch(Phase phase, const Touches& touches, const std::vector<Node*>& roots) {
+    // Copies: a handler may add or remove layers, which rebuilds the list.
+    std::vector<Menu*> menus;
+    std::vector<Layer*> layers;
+    for (Layer* target : shownTargets(roots)) {
+        if (target->touchRole() == Node::TouchRole::Menu) {
+            auto* menu = static_cast<Menu*>(target);
+            if (menu->isEnabled() && menu->isTouchEnabled()) menus.push_back(menu);
+        } else if (target->isTouchEnabled()) {
+            layers.push_back(target);
+        }
     }
 
     Touches forLayers;
@@ -75,7 +92,7 @@ void TouchDispatcher::dispatch(Phase phase, const Touches& touches, const std::v
         // Menu call-backs run last for this touch, so the reference stays valid.
         Record& record = m_touches[touch.id];
         if (phase == Phase::Began) {
-            for (Menu* menu : targets.menus) {
+            for (Menu* menu : menus) {
                 if (menu->claim(touch)) {
                     record.menu = menu;
                     record.claimed = true;
@@ -87,9 +104,9 @@ void TouchDispatcher::dispatch(Phase phase, const Touches& touches, const std::v
             // It began on a menu and never reaches the layers. A menu that left
             // the tree may be gone: only its pointer is compared.
             Menu* menu = record.menu;
-            if (menu == nullptr || !holds(allMenus, menu)) {
+            if (menu == nullptr || !Node::isRunningTouchNode(menu)) {
                 record.menu = nullptr;
-            } else if (!holds(targets.menus, menu) || phase == Phase::Cancelled) {
+            } else if (!holds(menus, menu) || phase == Phase::Cancelled) {
                 record.menu = nullptr;
                 menu->trackCancelled(touch);
             } else if (phase == Phase::Moved) {
@@ -104,7 +121,7 @@ void TouchDispatcher::dispatch(Phase phase, const Touches& touches, const std::v
     }
 
     if (forLayers.empty()) return;
-    for (Layer* layer : targets.layers) {
+    for (Layer* layer : layers) {
         // An earlier handler may have hidden or removed this layer.
         if (layer->isShownOnScreen() && layer->isTouchEnabled()) deliver(*layer, phase, forLayers);
     }

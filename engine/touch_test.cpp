@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/menu.h"
+#include "engine/sprite.h"
 #include "engine/testing/fake_backend.h"
 
 namespace engine {
@@ -146,6 +147,33 @@ TEST_F(TouchTest, LayersAreCalledFrontToBackOverlayFirst) {
     front->setVisible(false);
     Director::shared().touchesEnded(at(300, 300));
     EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(TouchTest, LayersAddedReorderedOrHiddenBetweenTouchesGetTheNextOnesInOrder) {
+    auto began = [this] {
+        log.clear();
+        Director::shared().touchesBegan(at(300, 300));
+        Director::shared().touchesCancelled(at(300, 300));
+        std::vector<std::string> names;
+        for (const std::string& entry : log) {
+            if (entry.find(":began:") != std::string::npos) names.push_back(entry.substr(0, entry.find(':')));
+        }
+        return names;
+    };
+    EXPECT_EQ(began(), (std::vector<std::string>{"root"}));
+    Node* box = root->addChild(Node::create());
+    box->addChild(Sprite::create("btn.png"));
+    box->addChild(std::make_unique<RecordingLayer>("deep", &log));
+    EXPECT_EQ(began(), (std::vector<std::string>{"deep", "root"}));
+    root->addChild(std::make_unique<RecordingLayer>("top", &log), 1);
+    EXPECT_EQ(began(), (std::vector<std::string>{"top", "deep", "root"}));
+    box->setZOrder(2);
+    EXPECT_EQ(began(), (std::vector<std::string>{"deep", "top", "root"}));
+    box->setVisible(false);
+    EXPECT_EQ(began(), (std::vector<std::string>{"top", "root"}));
+    box->setVisible(true);
+    box->removeFromParent();
+    EXPECT_EQ(began(), (std::vector<std::string>{"top", "root"}));
 }
 
 TEST_F(TouchTest, ModalOverlayTakesAllInputWhileShown) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/sdl/png_header.h"
 #include "engine/sprite.h"
 
 namespace engine::sdl {
@@ -141,6 +143,130 @@ TEST_F(HeadlessBackendTest, ReloadKeepsTexturesInPlaceWithTheirSizes) {
     EXPECT_EQ(label->contentSize(), labelSize);
     Director::shared().drawNow();
     EXPECT_EQ(m_backend.pixel(Vec2{20, 20}), (Color4B{0, 0, 255, 255}));
+}
+
+TEST_F(HeadlessBackendTest, PicturesKnowTheirSizeAtOnceAndDecodeWhenFirstDrawn) {
+    const std::string green = writePicture(m_dir, "lazy.png", 40, 20, Color4B{0, 255, 0, 255});
+    Sprite* sprite = m_scene->addChild(Sprite::create(green));
+    EXPECT_EQ(sprite->contentSize(), (Size{40, 20}));
+    sprite->setPosition(100, 50);
+    sprite->setVisible(false);
+    Director::shared().drawNow();
+    EXPECT_EQ(m_backend.pictureBytes(), 0u);
+
+    sprite->setVisible(true);
+    Director::shared().drawNow();
+    EXPECT_EQ(m_backend.pictureBytes(), 40u * 20 * 4);
+    EXPECT_EQ(m_backend.pixel(Vec2{100, 50}), (Color4B{0, 255, 0, 255}));
+
+    // Not a PNG: decoded at once, since only decoding tells its size.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
+    const std::string bmp = (m_dir / "eager.bmp").string();
+    ASSERT_EQ(SDL_SaveBMP(surface, bmp.c_str()), 0);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(m_scene->addChild(Sprite::create(bmp))->contentSize(), (Size{7, 5}));
+    EXPECT_EQ(m_backend.pictureBytes(), 40u * 20 * 4 + 7 * 5 * 4);
+}
+
+TEST_F(HeadlessBackendTest, PngSizeComesFromTheHeaderAlone) {
+    const std::string good = writePicture(m_dir, "header.png", 33, 17, Color4B{1, 2, 3, 255});
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto write = [this](const std::string& name, const std::string& content) {
+        const std::string path = (m_dir / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    };
+    std::string noWidth = bytes;
+    noWidth.replace(16, 4, std::string(4, '\0'));
+    const struct {
+        std::string path;
+        std::optional<Size> size;
+    } cases[] = {
+        {good, Size{33, 17}},
+        {write("header_only.png", bytes.substr(0, 24)), Size{33, 17}},
+        {write("truncated.png", bytes.substr(0, 20)), std::nullopt},
+        {write("text.png", "not a picture at all, just words"), std::nullopt},
+        {write("no_width.png", noWidth), std::nullopt},
+        {(m_dir / "absent.png").string(), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readPngSize(c.path), c.size) << c.path;
+}
+
+TEST_F(HeadlessBackendTest, BrokenPixelsBehindAGoodHeaderDrawNothingAndLogOnce) {
+    const std::string good = writePicture(m_dir, "whole.png", 30, 30, Color4B{0, 255, 0, 255});
+    std::ifstream in(good, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string broken = (m_dir / "broken.png").string();
+    std::ofstream(broken, std::ios::binary) << bytes.substr(0, 40) << std::string(200, 'x');
+
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    Sprite* sprite = m_scene->addChild(Sprite::create(broken));
+    EXPECT_EQ(sprite->contentSize(), (Size{30, 30}));
+    sprite->setPosition(100, 100);
+    Director::shared().drawNow();
+    Director::shared().drawNow();
+    EXPECT_EQ(m_backend.pixel(Vec2{100, 100}), (Color4B{0, 0, 0, 255}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("broken.png"), std::string::npos);
+}
+
+TEST_F(HeadlessBackendTest, OpaquePicturesStillBlendWhenFadedAndTransparentOnesAlways) {
+    m_scene->addChild(LayerColor::create(Color4B{0, 0, 255, 255}));
+    const std::string opaque = writePicture(m_dir, "opaque.png", 20, 20, Color4B{0, 255, 0, 255});
+    const std::string half = writePicture(m_dir, "half.png", 20, 20, Color4B{0, 255, 0, 128});
+    Sprite* solid = m_scene->addChild(Sprite::create(opaque));
+    solid->setPosition(100, 100);
+    Sprite* seeThrough = m_scene->addChild(Sprite::create(half));
+    seeThrough->setPosition(200, 100);
+    Director::shared().drawNow();
+    EXPECT_EQ(m_backend.pixel(Vec2{100, 100}), (Color4B{0, 255, 0, 255}));
+    const Color4B mixed = m_backend.pixel(Vec2{200, 100});
+    EXPECT_NEAR(mixed.g, 128, 2);
+    EXPECT_NEAR(mixed.b, 127, 2);
+
+    solid->setOpacity(128);
+    Director::shared().drawNow();
+    const Color4B faded = m_backend.pixel(Vec2{100, 100});
+    EXPECT_NEAR(faded.g, 128, 2);
+    EXPECT_NEAR(faded.b, 127, 2);
+}
+
+TEST_F(HeadlessBackendTest, PicturesDrawnLongestAgoGiveTheirPixelsBackPastTheBudget) {
+    constexpr std::size_t kOne = 50 * 50 * 4;
+    m_backend.setPictureBudget(2 * kOne);
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        const auto shade = static_cast<std::uint8_t>(100 + 50 * i);
+        const std::string path =
+            writePicture(m_dir, "budget" + std::to_string(i) + ".png", 50, 50, Color4B{shade, 0, 0, 255});
+        Sprite* sprite = m_scene->addChild(Sprite::create(path));
+        sprite->setPosition(60.0f + 100 * i, 100);
+        sprite->setVisible(false);
+        sprites.push_back(sprite);
+    }
+    auto decoded = [](Sprite* sprite) {
+        return dynamic_cast<SdlTexture*>(sprite->texture())->handle() != nullptr;
+    };
+    // One picture a frame: the third pushes the first, drawn longest ago, out.
+    for (Sprite* sprite : sprites) {
+        sprite->setVisible(true);
+        Director::shared().drawNow();
+        sprite->setVisible(false);
+    }
+    EXPECT_EQ(m_backend.pictureBytes(), 2 * kOne);
+    EXPECT_FALSE(decoded(sprites[0]));
+    EXPECT_TRUE(decoded(sprites[1]));
+    EXPECT_TRUE(decoded(sprites[2]));
+
+    // A frame that needs more than the budget keeps all it draws, and a
+    // released picture comes back as it was.
+    for (Sprite* sprite : sprites) sprite->setVisible(true);
+    Director::shared().drawNow();
+    EXPECT_EQ(m_backend.pictureBytes(), 3 * kOne);
+    EXPECT_EQ(m_backend.pixel(Vec2{60, 100}), (Color4B{100, 0, 0, 255}));
+    EXPECT_EQ(m_backend.pixel(Vec2{260, 100}), (Color4B{200, 0, 0, 255}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/asset_path.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/sdl/png_header.h"
 
 namespace engine::sdl {
 
@@ -49,11 +50,7 @@ void SdlGraphics::attach(SDL_Renderer* renderer) {
 
 void SdlGraphics::detach() {
     // Whatever still holds a texture (a label) keeps a harmless empty one.
-    for (SdlTexture* texture : m_context->live) {
-        if (texture->handle() != nullptr && m_context->renderer != nullptr)
-            SDL_DestroyTexture(texture->handle());
-        texture->forget();
-    }
+    for (SdlTexture* texture : m_context->live) texture->discard();
     m_context->renderer = nullptr;
 }
 
@@ -81,7 +78,11 @@ SDL_Surface* SdlGraphics::loadSurface(const TextureSource& source) {
 }
 
 std::unique_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath, const std::string& assetPath) {
+    if (m_context->renderer == nullptr) return nullptr;
     TextureSource source{fullPath, std::nullopt};
+    if (const std::optional<Size> size = readPngSize(fullPath))
+        return std::make_unique<SdlTexture>(m_context, assetPath, std::move(source), *size);
+    // Not a PNG: only decoding tells its size.
     SDL_Surface* surface = loadSurface(source);
     if (surface == nullptr) return nullptr;
     auto texture = std::make_unique<SdlTexture>(m_context, assetPath, std::move(source));
@@ -132,6 +133,11 @@ void SdlGraphics::recreate() {
     if (m_context->renderer == nullptr) return;
     int failed = 0;
     for (SdlTexture* texture : m_context->live) {
+        // A PNG picture decodes itself again when next drawn.
+        if (texture->isPicture() && readPngSize(texture->source().fullPath)) {
+            texture->releasePixels();
+            continue;
+        }
         SDL_Surface* surface = loadSurface(texture->source());
         if (!texture->upload(surface)) ++failed;
         if (surface != nullptr) SDL_FreeSurface(surface);
@@ -150,13 +156,37 @@ void SdlGraphics::clear(Color4B color) {
     SDL_RenderClear(renderer);
 }
 
-void SdlGraphics::drawTexture(const Texture& texture, Rect source, Rect destination, float opacity,
-                              Color3B tint, bool flipX) {
+void SdlGraphics::keepPicturesUnderBudget(std::uint64_t frame) {
+    if (m_context->pictureBytes <= m_pictureBudget) return;
+    std::vector<SdlTexture*> idle;
+    for (SdlTexture* texture : m_context->live) {
+        if (texture->isPicture() && texture->handle() != nullptr && texture->lastDrawn() < frame)
+            idle.push_back(texture);
+    }
+    std::sort(idle.begin(), idle.end(),
+              [](const SdlTexture* a, const SdlTexture* b) { return a->lastDrawn() < b->lastDrawn(); });
+    for (SdlTexture* texture : idle) {
+        if (m_context->pictureBytes <= m_pictureBudget) break;
+        texture->releasePixels();
+    }
+}
+
+void SdlGraphics::drawTexture(Texture& texture, Rect source, Rect destination, float opacity, Color3B tint,
+                              bool flipX) {
     SDL_Renderer* renderer = sdlRenderer();
-    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
-    if (renderer == nullptr || sdlTexture == nullptr || sdlTexture->handle() == nullptr) return;
-    SDL_Texture* handle = sdlTexture->handle();
-    SDL_SetTextureAlphaMod(handle, toByte(opacity));
+    auto* sdlTexture = dynamic_cast<SdlTexture*>(&texture);
+    if (renderer == nullptr || sdlTexture == nullptr) return;
+    const std::uint64_t frame = Director::shared().framesDrawn();
+    sdlTexture->setLastDrawn(frame);
+    const bool decoded = sdlTexture->handle() == nullptr;
+    SDL_Texture* handle = sdlTexture->pixels();
+    if (handle == nullptr) return;
+    if (decoded) keepPicturesUnderBudget(frame);
+    const std::uint8_t alpha = toByte(opacity);
+    // Blending an opaque picture at full opacity changes nothing but the cost.
+    SDL_SetTextureBlendMode(
+        handle, sdlTexture->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(handle, alpha);
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};

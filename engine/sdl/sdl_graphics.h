@@ -3,9 +3,15 @@
 // SDL_image, text through SDL_ttf, drawing in design points (origin bottom
 // left) onto a canvas of the design size, which the window stretches.
 // The window and the headless backends differ only in where they draw.
+//
+// A PNG picture is decoded when it is first drawn. Decoded pictures are
+// kept up to a budget of bytes: past it, the pictures drawn longest ago
+// (never those of the frame being drawn) give their pixels back, so the
+// pictures of screens that are gone do not stay in memory.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +24,8 @@ namespace engine::sdl {
 
 class SdlGraphics : public GraphicsBackend, public Renderer {
 public:
+    static constexpr std::size_t kDefaultPictureBudgetBytes = 16u << 20;
+
     ~SdlGraphics() override;
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -28,9 +36,13 @@ public:
     void recreate() override;
 
     void clear(Color4B color) override;
-    void drawTexture(const Texture& texture, Rect source, Rect destination, float opacity, Color3B tint,
+    void drawTexture(Texture& texture, Rect source, Rect destination, float opacity, Color3B tint,
                      bool flipX) override;
     void fillRect(Rect destination, Color4B color) override;
+
+    // Bytes of decoded picture pixels held now (tests, benchmarks).
+    std::size_t pictureBytes() const { return m_context->pictureBytes; }
+    void setPictureBudget(std::size_t bytes) { m_pictureBudget = bytes; }
 
 protected:
     explicit SdlGraphics(Size canvas);
@@ -45,10 +57,12 @@ private:
     TTF_Font* defaultFont(int pointSize);
     SDL_Surface* loadSurface(const TextureSource& source);
     SDL_FRect toTarget(Rect destination) const;
+    void keepPicturesUnderBudget(std::uint64_t frame);
 
     Size m_canvas;
     std::shared_ptr<TextureContext> m_context;
     FontCache m_fonts;
+    std::size_t m_pictureBudget = kDefaultPictureBudgetBytes;
     // Labels without a font file use the game's font asset, else a system
     // font; chosen on first use, when the asset roots are known.
     std::string m_defaultFontPath;

@@ -28,8 +28,7 @@ struct DrawCall {
 class RecordingRenderer : public Renderer {
 public:
     void clear(Color4B) override {}
-    void drawTexture(const Texture& texture, Rect source, Rect destination, float opacity, Color3B,
-                     bool) override {
+    void drawTexture(Texture& texture, Rect source, Rect destination, float opacity, Color3B, bool) override {
         calls.push_back(DrawCall{texture.path(), source, destination, opacity});
     }
     void fillRect(Rect destination, Color4B color) override {
