@@ -11,6 +11,9 @@ packages=(
   fonts-noto-cjk openjdk-17-jdk-headless xvfb xauth xdotool
   clang-tidy clang libclang-rt-14-dev
   openbox x11-apps x11-utils
+  # the rules' arm64 build: the cross compiler, qemu, and arm64 libraries
+  g++-aarch64-linux-gnu qemu-user
+  libpugixml-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
 )
 
 missing=()
@@ -24,5 +27,7 @@ done
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 echo "installing: ${missing[*]}"
+# The :arm64 packages come from Debian's multiarch archive.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then $sudo dpkg --add-architecture arm64; fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
