@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -62,15 +63,16 @@ const SaveFileLayout* layoutNamed(const std::string& fileName) {
     return nullptr;
 }
 
-// The whole file, or "" when it is longer than `limit` or cannot be read.
-std::string boundedContentsOf(const std::string& path, std::size_t limit) {
+// The file's first limit + 1 bytes; nothing when it cannot be read.
+std::optional<std::string> leadingBytesOf(const std::string& path, std::size_t limit) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
+    if (!file) return std::nullopt;
     std::string bytes(limit + 1, '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    return failed || bytes.size() > limit ? std::string() : bytes;
+    if (failed) return std::nullopt;
+    return bytes;
 }
 
 // Each stored value into its valid range (save_ranges.h), right after a read.
@@ -87,7 +89,13 @@ void bringIntoRange(const SaveFileLayout& layout) {
 void replayJournal(const std::string& directory) {
     const std::string journal = directory + kJournalFileName;
     if (::access(journal.c_str(), F_OK) != 0) return;
-    const auto entries = decodeJournal(boundedContentsOf(journal, kMaxJournalSize));
+    const std::optional<std::string> bytes = leadingBytesOf(journal, kMaxJournalSize);
+    if (!bytes) {
+        saveLog("save journal " + journal + " cannot be read; kept for the next start");
+        return;
+    }
+    // Longer than any journal is damaged, and so fails to decode.
+    const auto entries = decodeJournal(*bytes);
     bool valid = entries.has_value();
     if (valid) {
         valid = std::all_of(entries->begin(), entries->end(), [](const JournalEntry& entry) {
@@ -124,8 +132,8 @@ void recoverDirectory(const std::string& directory) {
 }
 
 // Moves an unreadable file out of the way so that its bytes survive the
-// fresh write that follows. False when it cannot be moved: the file is then
-// never written over in this run.
+// fresh write that follows. One that cannot be moved is never written over
+// in this run.
 void keepUnreadable(const std::string& path, const std::string& why) {
     const std::string stamp = std::to_string(static_cast<std::uint32_t>(wallClockNow()));
     std::string kept = path + ".unreadable-" + stamp;

@@ -506,6 +506,15 @@ TEST_F(SaveFiles, StartUpCompletesAWholeJournalAndDropsADamagedOne) {
         EXPECT_FALSE(std::filesystem::exists(fresh.path() + "notes.txt"));
     }
     EXPECT_NE(logLines().back().find("damaged"), std::string::npos) << logLines().back();
+
+    // One that cannot be read is kept: it may be whole.
+    TestTempDir unreadable;
+    std::filesystem::create_directory(unreadable.path() + "zumpelChinaSave.journal");
+    setSaveDirectory(unreadable.path());
+    initZumpel();
+    launch();
+    EXPECT_TRUE(std::filesystem::exists(unreadable.path() + "zumpelChinaSave.journal"));
+    EXPECT_NE(logLines().back().find("cannot be read; kept"), std::string::npos) << logLines().back();
 }
 
 TEST_F(SaveFiles, AFullDiskKeepsWhatThePlayerPaidForInMemoryAndSavesItLater) {
