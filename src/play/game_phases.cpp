@@ -5,11 +5,14 @@
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
+#include "play/rules/mission_goals.h"
 #include "play/rules/number_badges.h"
 #include "play/zumpelNewGameBgLayer.h"
 #include "result/zumpelResultLayer.h"
 #include "sound/sound.h"
+#include "state/globals.h"
 #include "ui/add_nodes.h"
+#include "ui/banner_slide.h"
 
 namespace {
 
@@ -18,12 +21,11 @@ constexpr float kCy = 400;
 constexpr engine::Color4B kVeil{0, 0, 0, 192};
 constexpr const char* kBannerImages[] = {"game/newgame/t_ready.png",      "game/newgame/t_start.png",
                                          "game/newgame/t_end.png",        "game/newgame/t_bonustime.png",
-                                         "game/newgame/t_dtimestart.png", "game/newgame/t_dtimeend.png"};
+                                         "game/newgame/t_dtimestart.png", "game/newgame/t_dtimeend.png",
+                                         "game/newgame/t_scorelimit.png"};
 constexpr const char* kCountImages[] = {"game/count/count_5.png", "game/count/count_4.png",
                                         "game/count/count_3.png", "game/count/count_2.png",
                                         "game/count/count_1.png"};
-constexpr float kBannerInX = kCx + 400;
-constexpr float kBannerOvershootX = kCx - 100;
 
 GamePhases* g_current = nullptr;
 
@@ -35,9 +37,7 @@ std::unique_ptr<GamePhases> GamePhases::create(const Parts& parts) {
     return phases;
 }
 
-GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) {
-    g_current = this;
-}
+GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) { g_current = this; }
 
 GamePhases::~GamePhases() {
     if (g_current != this) return;
@@ -106,22 +106,13 @@ void GamePhases::enableBtn(int on) {
 void GamePhases::scb_ContinueBtn() { m_machine.scb_ContinueBtn(); }
 void GamePhases::scb_EndBtn() { PhaseMachine::scb_EndBtn(); }
 
-// In from the right, past the centre, back to it; then the wait and the
-// call-back, which hides the banner. The back light makes the same moves.
+// The banner's call-back hides it; the back light makes the same moves.
 void GamePhases::runBanner(Banner banner, float y, float wait, bool backLight, void (GamePhases::*done)()) {
-    auto enter = [y, wait](engine::Sprite* sprite, engine::ActionPtr then) {
-        sprite->stopAllActions();
-        sprite->setPosition(kBannerInX, y);
-        sprite->setVisible(true);
-        sprite->runAction(engine::sequence(engine::moveTo(0.3f, {kBannerOvershootX, y}),
-                                           engine::moveTo(0.1f, {kCx, y}), engine::delayTime(wait),
-                                           std::move(then)));
-    };
-    enter(m_banners[banner], engine::callFunc([this, banner, done] {
-              m_banners[banner]->setVisible(false);
-              (this->*done)();
-          }));
-    if (backLight) enter(m_backLight, engine::callFunc([this] { visibleBackLight(); }));
+    ui::slideInBanner(*m_banners[banner], y, wait, engine::callFunc([this, banner, done] {
+        m_banners[banner]->setVisible(false);
+        (this->*done)();
+    }));
+    if (backLight) ui::slideInBanner(*m_backLight, y, wait, engine::callFunc([this] { visibleBackLight(); }));
 }
 
 void GamePhases::drawReady() {
@@ -130,7 +121,14 @@ void GamePhases::drawReady() {
 }
 
 void GamePhases::drawStart() { runBanner(kStart, kCy - 100, 1.0f, true, &GamePhases::visibleStart); }
-void GamePhases::drawEnd() { runBanner(kEnd, kCy + 250, 0.5f, false, &GamePhases::visibleEnd); }
+// The first ranking game's score limit ends it as time does, under its own
+// banner, so the stop does not read as a broken clock.
+void GamePhases::drawEnd() {
+    const Banner banner = m_machine.ending() == GameEnding::kScoreLimit ? kScoreLimit : kEnd;
+    runBanner(banner, kCy + 250, 0.5f, false, &GamePhases::visibleEnd);
+}
+
+void GamePhases::drawGoalReached() { m_parts.result->drawGoalReached(); }
 void GamePhases::drawBonusTime() { runBanner(kBonus, kCy - 100, 1.0f, true, &GamePhases::visibleBonusTime); }
 
 void GamePhases::drawDoubleTime() {
@@ -162,7 +160,11 @@ void GamePhases::drawReadyCount(int readyCount) {
 }
 
 void GamePhases::processLevelCheck() { m_parts.hud->processLevelCheck(); }
-void GamePhases::drawNowScore() { m_parts.hud->drawNowScore(); }
+void GamePhases::drawNowScore() {
+    m_parts.hud->drawNowScore();
+    m_parts.hud->drawGoalProgress(
+        missionGoalProgress(m_nSelectMission, m_nSelectSubMission, missionCounters()));
+}
 
 void GamePhases::drawComboPopups() {
     zumpelPuzzleRankLayer& b = board();

@@ -64,7 +64,7 @@ public:
     void visibleBackLight();
 
 private:
-    enum Banner { kReady, kStart, kEnd, kBonus, kDoubleStart, kDoubleEnd, kBannerCount };
+    enum Banner { kReady, kStart, kEnd, kBonus, kDoubleStart, kDoubleEnd, kScoreLimit, kBannerCount };
     struct ComboSprites {
         engine::Sprite* label = nullptr;
         std::optional<DigitRow> digits;
@@ -83,6 +83,7 @@ private:
     void drawReadyCount(int readyCount) override;
     void drawStart() override;
     void drawEnd() override;
+    void drawGoalReached() override;
     void drawBonusTime() override;
     void drawDoubleTime() override;
     void drawDoubleTimeEnd() override;

@@ -1,13 +1,17 @@
 #include "play/zumpelNewGameBgLayer.h"
 
+#include <string>
+
 #include "engine/log.h"
 #include "host/request.h"
+#include "mission/rules/sub_mission_tables.h"
 #include "play/rules/hud_layout.h"
 #include "play/rules/item_rules.h"
 #include "play/rules/phase_machine.h"
 #include "screens/rules/level_rules.h"
 #include "state/globals.h"
 #include "ui/add_nodes.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ constexpr const char* kClockGauge = "game/newgame/new_game_028.png";
 constexpr const char* kDoubleGauge = "game/newgame/new_game_021.png";
 constexpr const char* kSmallDigits = "game/no7_000.png";
 constexpr const char* kTimeIcon = "game/time_g1.png";
+// The goal line runs along the counter's top edge, between the customers'
+// feet and the score plate, where no order bubble or number reaches.
+constexpr float kGoalY = kCy + 111;
+constexpr float kGoalFontSize = 16;
+constexpr engine::Color3B kGoalColor{74, 44, 26};
 
 }  // namespace
 
@@ -68,6 +77,7 @@ void zumpelNewGameBgLayer::init() {
     drawItemNum(0, m_Item01Num);
     drawItemNum(1, m_Item02Num);
     drawNowScore();
+    createGoalLabel();
 
     schedule("gameBgTimer", 0.1f, [this](float dt) { gameBgTimer(dt); });
 }
@@ -137,6 +147,21 @@ void zumpelNewGameBgLayer::drawNowScore() {
 void zumpelNewGameBgLayer::drawItemNum(int item, int count) {
     if (item < 0 || item > 1) return;
     m_itemDigits[item]->show(itemCountDigits(item, count));
+}
+
+void zumpelNewGameBgLayer::createGoalLabel() {
+    if (m_nSelectMission < 0 || m_nSelectMission >= kChapterCount) return;
+    const std::string key = "text_" + std::to_string(m_nSelectSubMission);
+    m_goalText = ui::screenTexts().text(m_szMissionTextProject[m_nSelectMission], key.c_str()) +
+                 ui::screenTexts().text("gamegoal", "sep");
+    m_goalLabel = ui::addLabel(*this, "", kGoalFontSize, kCx, kGoalY, kGoalColor);
+    drawGoalProgress(0);
+}
+
+void zumpelNewGameBgLayer::drawGoalProgress(int count) {
+    if (!m_goalLabel || count == m_goalCount) return;
+    m_goalLabel->setString(m_goalText + std::to_string(count));
+    m_goalCount = count;
 }
 
 void zumpelNewGameBgLayer::visibleEnable(bool enabled) {

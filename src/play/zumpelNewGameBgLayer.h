@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -28,6 +30,8 @@ public:
     // Also earns the in-game score trophies.
     void drawNowScore();
     void drawItemNum(int item, int count);
+    // A mission game's goal and how far it has come; nothing in the ranking mode.
+    void drawGoalProgress(int count);
     void visibleEnable(bool enabled);
     void processLevelCheck();
 
@@ -42,6 +46,7 @@ private:
 
     void init();
     void drawDoubleSegments(int shown, int width, int firstX);
+    void createGoalLabel();
 
     int m_nTick = 0;
     int m_clockSegmentWidth = 7;
@@ -60,4 +65,7 @@ private:
     engine::MenuItemImage* m_item01 = nullptr;
     engine::MenuItemImage* m_item02 = nullptr;
     engine::MenuItemImage* m_exit = nullptr;
+    engine::Label* m_goalLabel = nullptr;
+    std::string m_goalText;
+    int m_goalCount = -1;
 };

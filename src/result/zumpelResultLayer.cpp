@@ -6,6 +6,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "ui/add_nodes.h"
+#include "ui/banner_slide.h"
 
 namespace {
 
@@ -62,12 +63,18 @@ void zumpelResultLayer::init() {
                               "result/newresult/new_result_011.png", kCx, kCy - 178,
                               [this] { scb_ResultBtn(); });
     for (engine::MenuItemImage* button : {m_restart, m_next, m_ok}) ui::showButton(*button, false);
+    m_goalBanner = ui::addHiddenSprite(*this, "game/newgame/t_goal.png");
 
     schedule("resultTimer", 0.1f, [this](float dt) { resultTimer(dt); });
 }
 
 void zumpelResultLayer::resultSetDefault() { m_rules.resultSetDefault(); }
 void zumpelResultLayer::setResultScore() { m_rules.setResultScore(); }
+void zumpelResultLayer::drawGoalReached() {
+    ui::slideInBanner(*m_goalBanner, kCy + 250, 1.0f,
+                      engine::callFunc([this] { m_goalBanner->setVisible(false); }));
+}
+
 void zumpelResultLayer::scb_ResultBtn() { m_rules.scb_ResultBtn(); }
 void zumpelResultLayer::scb_RestartBtn() { m_rules.scb_RestartBtn(); }
 void zumpelResultLayer::resultTimer(float /*dt*/) { m_rules.resultTimer(); }
@@ -157,7 +164,8 @@ void zumpelResultLayer::drawResultBestScore(bool shown) {
 }
 
 void zumpelResultLayer::drawResultMoney(bool shown) {
-    showNumber(*m_coinDigits, {m_coinCaptions[0], m_coinCaptions[1]}, coinNumber(m_nGainMoney), shown);
+    showNumber(*m_coinDigits, {m_coinCaptions[0], m_coinCaptions[1]}, coinNumber(m_rules.m_nBookedCoins),
+               shown);
 }
 
 void zumpelResultLayer::drawResultBonusScore(bool shown) {

@@ -33,6 +33,9 @@ public:
     void drawResultLevelBonusNum(bool shown);
     void drawResultLevelUpNum(bool shown);
 
+    // A met goal ended the game: its banner crosses the top of the panel.
+    void drawGoalReached();
+
     void scb_ResultBtn();
     void scb_RestartBtn();
     void resultTimer(float dt);
@@ -79,4 +82,5 @@ private:
     engine::MenuItemImage* m_restart = nullptr;
     engine::MenuItemImage* m_next = nullptr;
     engine::MenuItemImage* m_ok = nullptr;
+    engine::Sprite* m_goalBanner = nullptr;
 };

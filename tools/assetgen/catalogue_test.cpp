@@ -80,6 +80,8 @@ std::vector<Section> sections() {
         s.push_back({"missionsub" + std::to_string(m), keys, 18, 270});
     }
     s.push_back({"missionsub4", {"text_4"}, 15, 270});
+    // After a goal text, before its count, on the game's goal line.
+    s.push_back({"gamegoal", {"sep"}, 18, 40});
     return s;
 }
 

@@ -25,6 +25,15 @@ bool everyDealtKindCleared(int chapter, const MissionCounters& c) {
     return true;
 }
 
+int fewestDealtKindCleared(int chapter, const MissionCounters& c) {
+    int fewest = -1;
+    for (int code = 0; code < m_nCharMissionSetNum[chapter] && code < kKindCounters; ++code) {
+        if (chapterDeals(chapter, code) && (fewest < 0 || c.kindTotal[code] < fewest))
+            fewest = c.kindTotal[code];
+    }
+    return fewest < 0 ? 0 : fewest;
+}
+
 bool validMission(int chapter, int subMission) {
     return chapter >= 0 && chapter < kChapterCount && subMission >= 0 && subMission < kSubMissionCount;
 }
@@ -76,6 +85,42 @@ bool missionGoalMet(int chapter, int subMission, const MissionCounters& c) {
             return everyDealtKindCleared(chapter, c);
         default:
             return false;
+    }
+}
+
+int missionGoalProgress(int chapter, int subMission, const MissionCounters& c) {
+    if (!validMission(chapter, subMission)) return 0;
+    switch (subMission) {
+        case 0:
+            return c.clearTotal;
+        case 1:
+            return m_nNowScore;
+        default:
+            break;
+    }
+    switch (chapter * kSubMissionCount + subMission) {
+        case 2:
+            return c.colBombDone ? 1 : 0;
+        case 3:
+            return m_bMissionClear ? 1 : 0;
+        case 4:
+        case 9:
+            return c.heldComboNumber;
+        case 7:
+        case 12:
+        case 17:
+            return m_nGuestOkNum;
+        case 8:
+        case 14:
+            return c.colBombNum;
+        case 13:
+            return c.rowBombNum;
+        case 18:
+            return c.comboFiveNum;
+        case 19:
+            return fewestDealtKindCleared(chapter, c);
+        default:
+            return 0;
     }
 }
 

@@ -20,6 +20,12 @@ struct MissionCounters {
 // (a coin customer served) is marked by the customers, never here.
 bool missionGoalMet(int chapter, int subMission, const MissionCounters& counters);
 
+// How far the game has come towards the goal of (chapter, sub-mission), in
+// the goal's own count: pieces, points, bombs, customers, the combo popup
+// number held, and for the per-kind goal the fewest cleared of a counted
+// kind. A goal of one event (a column blast, a coin customer) counts 0 or 1.
+int missionGoalProgress(int chapter, int subMission, const MissionCounters& counters);
+
 // For the mode now played: when its goal holds, the sub-mission is marked
 // succeeded and m_bMissionClear set. Does nothing in the ranking mode.
 void processCheckMission(const MissionCounters& counters);

@@ -42,7 +42,22 @@ TEST_F(MissionGoalsTest, EveryGoalIsAStrictComparison) {
         EXPECT_FALSE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
         goal.set(counters, goal.limit + 1);
         EXPECT_TRUE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
+        // The count shown in the game is the one the goal compares.
+        EXPECT_EQ(missionGoalProgress(goal.chapter, goal.sub, counters), goal.limit + 1)
+            << goal.chapter << "/" << goal.sub;
     }
+}
+
+TEST_F(MissionGoalsTest, ProgressOfTheEventAndPerKindGoals) {
+    MissionCounters counters;
+    EXPECT_EQ(missionGoalProgress(0, 3, counters), 0);
+    m_bMissionClear = true;
+    EXPECT_EQ(missionGoalProgress(0, 3, counters), 1) << "the coin customer marks the clear itself";
+
+    for (int code : {2, 3, 4, 5}) counters.kindTotal[code] = 40 + code;
+    counters.kindTotal[0] = 0;  // never dealt in chapter 4: left out of the count
+    EXPECT_EQ(missionGoalProgress(3, 4, counters), 42);
+    EXPECT_EQ(missionGoalProgress(4, 0, counters), 0) << "the ranking mode has no goal";
 }
 
 TEST_F(MissionGoalsTest, CoinGoalIsLeftToTheCustomers) {

@@ -24,7 +24,10 @@ public:
     virtual void drawReady() {}
     virtual void drawReadyCount(int /*readyCount*/) {}
     virtual void drawStart() {}
+    // The end banner says why play ended (PhaseMachine::ending()).
     virtual void drawEnd() {}
+    // A met goal ends the game without the end banner; this one says so.
+    virtual void drawGoalReached() {}
     virtual void drawBonusTime() {}
     virtual void drawDoubleTime() {}
     virtual void drawDoubleTimeEnd() {}

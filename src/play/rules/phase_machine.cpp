@@ -187,6 +187,8 @@ void PhaseMachine::playPhase() {
         timeUp();
     } else if (missionGame && missionIndex >= 0 && missionIndex < kMissionSlots &&
                m_nMissionSuccess[missionIndex] && m_bMissionClear) {
+        m_ending = GameEnding::kGoalReached;
+        m_actions.drawGoalReached();
         finishGame();
         ex_nPlayTime = 0;
     } else if (m_nSelectMission == kRankingMode && m_nNowScore > kFirstRankingGameScore &&
@@ -194,11 +196,13 @@ void PhaseMachine::playPhase() {
         m_saveTutoRankOk = 1;
         zumpelHeartWrite();
         timeUp();
+        m_ending = GameEnding::kScoreLimit;
     }
     m_actions.advanceAges();
 }
 
 void PhaseMachine::timeUp() {
+    m_ending = GameEnding::kTimeUp;
     m_nGamePlayFlag = phase::kEndBanner;
     m_bBannerOn = true;
     switchOffDoubleTime();

@@ -11,6 +11,9 @@ inline constexpr int kWarningSeconds = 10;
 // The first ranking game ends early once the score is above this.
 inline constexpr int kFirstRankingGameScore = 2000;
 
+// Why the game left play, so the end of the game can say so.
+enum class GameEnding { kTimeUp, kGoalReached, kScoreLimit };
+
 class PhaseMachine {
 public:
     explicit PhaseMachine(PhaseActions& actions) : m_actions(actions) {}
@@ -37,6 +40,8 @@ public:
     void scb_ContinueBtn();
     static void scb_EndBtn();
 
+    GameEnding ending() const { return m_ending; }
+
     int m_nReadyCount = 0;
     bool m_bBannerOn = false;
 
@@ -59,4 +64,5 @@ private:
     void musicOfMode();
 
     PhaseActions& m_actions;
+    GameEnding m_ending = GameEnding::kTimeUp;
 };

@@ -30,6 +30,7 @@ public:
     void drawReadyCount(int count) override { readyCounts.push_back(count); }
     void drawStart() override { log.push_back("drawStart"); }
     void drawEnd() override { log.push_back("drawEnd"); }
+    void drawGoalReached() override { log.push_back("drawGoalReached"); }
     void drawBonusTime() override { log.push_back("drawBonusTime"); }
     void drawDoubleTime() override { log.push_back("drawDoubleTime"); }
     void drawDoubleTimeEnd() override { log.push_back("drawDoubleTimeEnd"); }
@@ -227,6 +228,7 @@ TEST_F(PhaseMachineTest, FirstRankingGameEndsAboveTwoThousandOnce) {
     m_nNowScore = 2001;
     tick();
     EXPECT_EQ(m_nGamePlayFlag, phase::kEndBanner);
+    EXPECT_EQ(machine.ending(), GameEnding::kScoreLimit);
     EXPECT_EQ(ex_nPlayTime, 0);
     m_saveTutoRankOk = 0;
     ASSERT_TRUE(zumpelHeartRead());
@@ -237,6 +239,10 @@ TEST_F(PhaseMachineTest, FirstRankingGameEndsAboveTwoThousandOnce) {
     m_nNowScore = 5000;
     tick();
     EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
+    ex_nPlayTime = 0;
+    secondPasses();
+    EXPECT_EQ(m_nGamePlayFlag, phase::kEndBanner);
+    EXPECT_EQ(machine.ending(), GameEnding::kTimeUp) << "a later game ends by its clock";
 }
 
 TEST_F(PhaseMachineTest, MissionGoalEndsTheGameAtOnceOnlyAboveItsTarget) {
@@ -255,6 +261,8 @@ TEST_F(PhaseMachineTest, MissionGoalEndsTheGameAtOnceOnlyAboveItsTarget) {
     EXPECT_EQ(m_nGamePlayFlag, phase::kOver);
     EXPECT_EQ(ex_nPlayTime, 0);
     EXPECT_EQ(actions.count("drawEnd") + actions.count("drawBonusTime"), 0);
+    EXPECT_EQ(actions.count("drawGoalReached"), 1);
+    EXPECT_EQ(machine.ending(), GameEnding::kGoalReached);
     EXPECT_EQ(actions.count("result shown"), 1);
 }
 

@@ -28,13 +28,11 @@ void ResultRules::setResultScore() {
     m_nResultNowScore = saturatingAdd(m_nNowScore, m_nResultBonusScore);
     m_nPrevBestScore = m_nBestScore;
     if (m_nResultNowScore > m_nBestScore) m_nBestScore = m_nResultNowScore;
-    m_nMoney = saturatingAdd(m_nMoney, m_nGainMoney);
-    if (m_nSelectMission != kRankingMode) {
-        if (m_bMissionClear)
-            m_nMoney = saturatingAdd(m_nMoney, m_nResultNowScore / 2000 + 5);
-        else
-            m_nMoney = saturatingAdd(m_nMoney, m_nResultNowScore / 5000);
-    }
+    int missionCoins = 0;
+    if (m_nSelectMission != kRankingMode)
+        missionCoins = m_bMissionClear ? m_nResultNowScore / 2000 + 5 : m_nResultNowScore / 5000;
+    m_nBookedCoins = saturatingAdd(m_nGainMoney, missionCoins);
+    m_nMoney = saturatingAdd(saturatingAdd(m_nMoney, m_nGainMoney), missionCoins);
 }
 
 void ResultRules::resultSetDefault() {

@@ -40,6 +40,8 @@ public:
 
     int m_nResultMode = 0;
     int m_nPrevBestScore = 0;
+    // Every coin the last booking added: the customers' and the mission's.
+    int m_nBookedCoins = 0;
 
 private:
     void openScorePanel();

@@ -50,6 +50,7 @@ TEST_F(ResultRulesTest, BonusIsLevelPlusOnePercentTruncated) {
     }
 }
 
+// The result shows what the booking added, the mission's coins included.
 TEST_F(ResultRulesTest, CoinsByModeAndOutcome) {
     struct Case {
         int mode;
@@ -65,6 +66,7 @@ TEST_F(ResultRulesTest, CoinsByModeAndOutcome) {
         m_bMissionClear = c.cleared;
         rules.setResultScore();
         EXPECT_EQ(m_nMoney - 100, c.coinsAdded) << "mode " << c.mode << " cleared " << c.cleared;
+        EXPECT_EQ(rules.m_nBookedCoins, c.coinsAdded) << "mode " << c.mode << " cleared " << c.cleared;
     }
 }
 

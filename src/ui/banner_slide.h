@@ -1,0 +1,12 @@
+#pragma once
+// The game's banner entrance: in from the right, past the centre line, back
+// to it, a wait, then `then` (which hides the banner as a rule).
+
+#include "engine/actions.h"
+#include "engine/sprite.h"
+
+namespace ui {
+
+void slideInBanner(engine::Sprite& banner, float y, float wait, engine::ActionPtr then);
+
+}  // namespace ui
