@@ -32,7 +32,7 @@ public:
     // Drawn above everything else the host holds.
     static constexpr int kPopupZOrder = 1000;
 
-    // Adds the host's popup as its child: 480 x 800, hidden, no touches.
+    // Adds the host's popup as its child: canvas-sized, hidden, no touches.
     TrophyPopupHost(engine::Node& host, SetHostTouches setHostTouches);
 
     // One tick of the protocol; false (and nothing done) while no popup is

@@ -5,8 +5,7 @@
 // records the chain as done and starts the game with its ready banner;
 // the overlay then stays, empty, until the game screen goes.
 //
-// The game screen creates it while m_bTutoGameOpen is set, with content
-// size 480 x 800 and touches on.
+// The game screen creates it, with touches on, while m_bTutoGameOpen is set.
 
 #include <memory>
 #include <optional>

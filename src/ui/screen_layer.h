@@ -1,6 +1,8 @@
 #pragma once
 // Base of the game's layers. Each logs "*** <ClassName> destory" when it is
 // destroyed, and keeps a sprite-button map that answers the end of a touch.
+// Like every engine layer it spans the director's design canvas; its static
+// create() is createLayer (ui/create_layer.h) with its set-up step.
 //
 // A screen layer (one per screen id, see screen_table.cpp) is created by the
 // controller when its screen is entered and destroyed when it is left, so it

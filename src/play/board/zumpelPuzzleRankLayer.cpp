@@ -10,6 +10,7 @@
 #include "play/rules/game_setup.h"
 #include "play/rules/number_badges.h"
 #include "state/tables.h"
+#include "ui/add_nodes.h"
 
 namespace {
 
@@ -50,35 +51,23 @@ void zumpelPuzzleRankLayer::init() {
 // play pieces, effect frames, the play numbers, then the blast veil and its
 // images above the board.
 void zumpelPuzzleRankLayer::createBoardSprites() {
-    for (int f = 0; f < kBoardCells; ++f) {
-        m_feedSprites[f] = addChild(engine::Sprite::create(m_szNewPuzzleName[0]));
-        m_feedSprites[f]->setPosition(cellCentre(f) + kFeedOffset);
-        m_feedSprites[f]->setVisible(false);
-    }
+    const auto addHidden = [this](const char* image, engine::Vec2 at) {
+        return ui::addHiddenSprite(*this, image, at.x, at.y);
+    };
+    for (int f = 0; f < kBoardCells; ++f)
+        m_feedSprites[f] = addHidden(m_szNewPuzzleName[0], cellCentre(f) + kFeedOffset);
     for (LevelSprites& sprites : m_feedLevelSprites) sprites = createLevelSprites();
+    for (int c = 0; c < kBoardCells; ++c) m_pieceSprites[c] = addHidden(m_szNewPuzzleName[0], cellCentre(c));
     for (int c = 0; c < kBoardCells; ++c) {
-        m_pieceSprites[c] = addChild(engine::Sprite::create(m_szNewPuzzleName[0]));
-        m_pieceSprites[c]->setPosition(cellCentre(c));
-        m_pieceSprites[c]->setVisible(false);
-    }
-    for (int c = 0; c < kBoardCells; ++c) {
-        for (int frame = 0; frame < 3; ++frame) {
-            engine::Sprite* effect = addChild(engine::Sprite::create(kEffectFrames[frame]));
-            effect->setPosition(cellCentre(c) + engine::Vec2{3, -7});
-            effect->setVisible(false);
-            m_effectSprites[c][frame] = effect;
-        }
+        for (int frame = 0; frame < 3; ++frame)
+            m_effectSprites[c][frame] = addHidden(kEffectFrames[frame], cellCentre(c) + engine::Vec2{3, -7});
     }
     for (LevelSprites& sprites : m_levelSprites) sprites = createLevelSprites();
     auto veil = engine::LayerColor::create(kBlastVeil);
     veil->setVisible(false);
     m_blastVeil = addChild(std::move(veil));
-    m_columnBlastImage = addChild(engine::Sprite::create(kColumnBlastImage));
-    m_rowBlastImage = addChild(engine::Sprite::create(kRowBlastImage));
-    for (engine::Sprite* image : {m_columnBlastImage, m_rowBlastImage}) {
-        image->setPosition(240, 400);
-        image->setVisible(false);
-    }
+    m_columnBlastImage = ui::addHiddenSprite(*this, kColumnBlastImage, 240, 400);
+    m_rowBlastImage = ui::addHiddenSprite(*this, kRowBlastImage, 240, 400);
 }
 
 zumpelPuzzleRankLayer::LevelSprites zumpelPuzzleRankLayer::createLevelSprites() {
