@@ -39,8 +39,12 @@ const UpgradeLevel kUpgradeLevels[3] = {
     {1, {3, 4, 5}, false},
 };
 
+// Packs stand in rows of three.
 float packX(int pack) { return 101.0f + 139.0f * static_cast<float>(pack % 3); }
-float packRowY(int pack) { return -194.0f * static_cast<float>(pack / 3); }
+float packRowY(int pack) {
+    const int row = pack / 3;
+    return -194.0f * static_cast<float>(row);
+}
 
 }  // namespace
 
