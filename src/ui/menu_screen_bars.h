@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/node.h"
-#include "trophy/trophy_popup_host.h"
+#include "ui/trophy_popup_host.h"
 #include "ui/zumpelBottomLayer.h"
 #include "ui/zumpelNewBgLayer.h"
 

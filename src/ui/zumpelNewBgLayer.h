@@ -18,11 +18,11 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "trophy/trophy_popup_host.h"
 #include "ui/create_layer.h"
 #include "ui/digit_row.h"
 #include "ui/rules/status_bar_layout.h"
 #include "ui/screen_layer.h"
+#include "ui/trophy_popup_host.h"
 
 class zumpelNewBgLayer : public ScreenLayer {
 public:

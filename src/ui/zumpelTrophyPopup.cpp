@@ -1,4 +1,4 @@
-#include "trophy/zumpelTrophyPopup.h"
+#include "ui/zumpelTrophyPopup.h"
 
 #include "engine/particles.h"
 #include "trophy/rules/trophy_rules.h"

@@ -1,4 +1,4 @@
-#include "trophy/trophy_popup_host.h"
+#include "ui/trophy_popup_host.h"
 
 #include <utility>
 

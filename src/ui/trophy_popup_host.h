@@ -23,7 +23,7 @@
 #include <functional>
 
 #include "engine/node.h"
-#include "trophy/zumpelTrophyPopup.h"
+#include "ui/zumpelTrophyPopup.h"
 
 class TrophyPopupHost {
 public:
