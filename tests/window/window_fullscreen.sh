@@ -3,8 +3,18 @@
 # none: F11 shows the 3:5 canvas centred between even bars over the whole
 # screen, a click lands on the button under it, and F11 again gives back
 # the window at its size and place.
-# usage: window_fullscreen.sh ZUMPEL LETTERBOX_CHECK SAVE_FIXTURE wm|none   (under xvfb-run)
+# usage: window_fullscreen.sh ZUMPEL LETTERBOX_CHECK SAVE_FIXTURE wm|none   (under with_xvfb.sh)
 set -euo pipefail
+# The game's window once it is shown (SDL may make more than one X window
+# of that name); polled, as a window manager may map it late.
+find_window() {
+  for _ in $(seq 100); do
+    local found
+    found=$(xdotool search --onlyvisible --name '^zumpel$' 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+}
 zumpel=$1
 check=$2
 fixture=$3
@@ -15,16 +25,19 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$wo
 export XDG_CONFIG_HOME=$work/config
 
 if [ "$mode" = wm ]; then
-  openbox > "$work/openbox.log" 2>&1 &
+  # Windows mapped while openbox is still starting may never be shown: wait
+  # until it has started (it runs the --startup command then).
+  openbox --startup "touch $work/openbox.ready" > "$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -e "$work/openbox.ready" ] && break; sleep 0.1; done
+  [ -e "$work/openbox.ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 fi
 "$fixture" "$work/data" m_saveTutorialOk=1 > /dev/null
 "$zumpel" --data-dir "$work/data" --record "$work/session.zs" > "$work/log" 2>&1 &
 pids+=($!)
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zumpel$' | head -n 1)
-[ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
+window=$(find_window)
+[ -n "$window" ] || { echo "no window appeared; windows: $(xdotool search --name . 2>&1 | head -5)"; cat "$work/log"; exit 1; }
 place() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 before=$(place)
 echo "window: $before"

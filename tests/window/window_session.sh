@@ -4,10 +4,22 @@
 #  1. closing during a game asks first: no quits nothing, yes quits;
 #  2. mute, full screen and the window's size are kept for the next launch;
 #     a garbage settings file starts with the defaults and one log line;
-#  3. two launches deal different first boards, and each recording
-#     replays headless to its own board, the same every time.
-# usage: window_session.sh ZUMPEL SAVE_FIXTURE   (under xvfb-run)
+#  3. two launches deal different first boards (the pieces in play come
+#     from one of ten stored layouts, the pieces waiting above them are
+#     drawn one by one), and each recording replays headless to its own
+#     board, the same every time.
+# usage: window_session.sh ZUMPEL SAVE_FIXTURE   (under with_xvfb.sh)
 set -euo pipefail
+# The game's window once it is shown (SDL may make more than one X window
+# of that name); polled, as a window manager may map it late.
+find_window() {
+  for _ in $(seq 100); do
+    local found
+    found=$(xdotool search --onlyvisible --name '^zumpel$' 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+}
 zumpel=$1
 fixture=$2
 work=$(mktemp -d)
@@ -17,9 +29,12 @@ export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/zumpel/window.conf
 state=(m_saveTutorialOk=1 m_nHeartNum=5 m_savePreTime=1767225600)
 
-openbox > "$work/openbox.log" 2>&1 &
+# Windows mapped while openbox is still starting may never be shown: wait
+# until it has started (it runs the --startup command then).
+openbox --startup "touch $work/openbox.ready" > "$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for _ in $(seq 100); do [ -e "$work/openbox.ready" ] && break; sleep 0.1; done
+[ -e "$work/openbox.ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 
 fail() { echo "$*"; cat "$work/log" 2>/dev/null | grep -v destory | tail -20; exit 1; }
 
@@ -30,8 +45,8 @@ launch() {
   "$zumpel" --data-dir "$work/data" --record "$work/$1.zs" > "$work/log" 2>&1 &
   pid=$!
   pids+=($pid)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zumpel$' | head -n 1)
-  [ -n "$window" ] || fail "no window appeared"
+  window=$(find_window)
+  [ -n "$window" ] || fail "no window appeared; windows: $(xdotool search --name . 2>&1 | head -5)"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
 }
@@ -121,7 +136,7 @@ board() {
   "$fixture" "$work/replay" "${state[@]}" > /dev/null
   { grep -v '^host exitGame$' "$work/$1.zs"; echo "dump board"; echo "expect screen == 7"; } > "$work/replay.zs"
   "$zumpel" --headless --data-dir "$work/replay" --script "$work/replay.zs" | tail -n 1 |
-    grep -o '"play":\[\[[-0-9,]*\]\(,\[[-0-9,]*\]\)*\]'
+    grep -o '"\(feed\|play\)":\[\[[-0-9,]*\]\(,\[[-0-9,]*\]\)*\]'
 }
 head -n 1 "$work/first.zs" | grep -qE '^seed [0-9]+$' || fail "the recording does not start with its seed"
 first=$(board first)
@@ -129,5 +144,6 @@ second=$(board second)
 [ -n "$first" ] || fail "no board in the replay"
 [ "$first" = "$(board first)" ] || fail "the first recording replays to another board"
 [ "$second" = "$(board second)" ] || fail "the second recording replays to another board"
-[ "$first" != "$second" ] || fail "two launches dealt the same first board"
+[ "$first" != "$second" ] ||
+  fail "two launches dealt the same first board: $first; recordings: $(head -n 3 "$work/first.zs" "$work/second.zs")"
 echo "session: asked before quitting a game, settings kept and defaults on garbage, a new deal each launch"

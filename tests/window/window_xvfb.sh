@@ -2,16 +2,25 @@
 # The window under a virtual X server: it opens on the logo, a click on the
 # title moves on, and two quick presses of Esc end the game. The session is
 # recorded, and the recording replayed headless must reach the same screen.
-# usage: window_xvfb.sh ZUMPEL   (run under xvfb-run)
+# usage: window_xvfb.sh ZUMPEL   (run under with_xvfb.sh)
 set -euo pipefail
+# The game's window once it is shown (SDL may make more than one X window
+# of that name); polled, as a window manager may map it late.
+find_window() {
+  for _ in $(seq 100); do
+    local found
+    found=$(xdotool search --onlyvisible --name '^zumpel$' 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+}
 zumpel=$1
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 "$zumpel" --data-dir "$work/data" --record "$work/session.zs" > "$work/log" 2>&1 &
 pid=$!
-# SDL may make more than one X window of that name; the game's is the one shown.
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^zumpel$' | head -n 1)
+window=$(find_window)
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
