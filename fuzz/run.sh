@@ -25,14 +25,15 @@ for target in save_read script_parse catalogue; do
         set -- -max_total_time="${FUZZ_SECONDS:-600}" "$corpus" "$seeds"
     fi
     status=0
+    start=$(date +%s%N)
     "$bin/${target}_fuzz" "${args[@]}" "$@" >"$log" 2>&1 || status=$?
+    ms=$((($(date +%s%N) - start) / 1000000))
     [ "$mode" = smoke ] && rm -rf "$scratch"
     runs=$(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo "?")
-    speed=$(grep -m1 -oE 'stat::average_exec_per_sec: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo "?")
     if [ "$status" -ne 0 ]; then
         grep -v '^\*\*\*' "$log" | grep -m1 -E 'runtime error|ERROR' || true
         echo "fuzz $target: FAILED after $runs runs (log: $log)"
         exit 1
     fi
-    echo "fuzz $target: $runs runs, $speed exec/s, no crash"
+    echo "fuzz $target: $runs runs in $((ms / 1000)).$((ms % 1000 / 100)) s, $((runs * 1000 / (ms > 0 ? ms : 1))) exec/s, no crash"
 done
