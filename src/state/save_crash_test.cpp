@@ -23,6 +23,7 @@
 
 #include "hearts/rules/heart_rules.h"
 #include "result/rules/result_rules.h"
+#include "shop/rules/coin_shop_rules.h"
 #include "state/atomic_file.h"
 #include "state/globals.h"
 #include "state/save_files.h"
@@ -272,6 +273,12 @@ const Change kChanges[] = {
          m_bGoldPurchaseOk = true;
          m_nGoldPurchaseNum = kHeartPurchaseCode;
          settleHeartPurchase(10);
+     }},
+    {"coin pack",
+     [] {
+         m_bGoldPurchaseOk = true;
+         m_nGoldPurchaseNum = 2;
+         settleCoinPurchase();
      }},
     {"result booking",
      [] {
