@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/testing/fake_backend.h"
 #include "host/answers.h"
 #include "host/callbacks.h"
 #include "host/changed_globals.h"
 #include "host/desktop/messages.h"
+#include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
 
@@ -35,6 +37,7 @@ protected:
     void SetUp() override {
         host::drainHostCallbacks();
         initZumpel();
+        engine::FileUtils::shared().setAssetRoot(ZUMPEL_BINARY_DIR "/assets");
         m_input = m_engine.scene().addChild(std::make_unique<InputCounter>());
         host::setHost(std::make_unique<host::DesktopHost>([this] { ++m_windowCloses; }));
         host::setExitHandler([this] { ++m_exits; });
@@ -94,7 +97,21 @@ TEST_F(DesktopHostTest, EveryRequestHasTheHostsOwnWordsExceptTheExit) {
         EXPECT_EQ(host::desktopMessage(request, 0).empty(), request == host::kDoSmsExit) << request;
     }
     EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 3).find("1800 coins"), std::string::npos);
+    EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 9).find("coin pack 9?"), std::string::npos);
     EXPECT_EQ(host::desktopMessage("doNoSuchThing", 0), "");
+    EXPECT_EQ(host::desktopMessage("yes", 0), "");
+}
+
+TEST_F(DesktopHostTest, TheHostSpeaksTheRunsLanguage) {
+    setCatalogueLanguage("zh");
+    EXPECT_EQ(host::desktopMessage(host::kDoExitToast, 0), "再按一次返回键退出游戏。");
+    EXPECT_EQ(host::desktopMessage(host::kDoNoGoldItem, 0), "金币不足。\n要打开金币商店吗？");
+    EXPECT_EQ(host::desktopMessage(host::kDoGoldPurchase, 3),
+              "沙盒商店\n确认测试购买1800金币吗？\n不会真的扣款。");
+    host::send(host::kDoHeartPurchase, 0);
+    EXPECT_TRUE(shows("确定"));
+    EXPECT_TRUE(shows("取消"));
+    setCatalogueLanguage(kBaseLanguage);
 }
 
 TEST_F(DesktopHostTest, ToastsShowForTwoSecondsAndLetInputThrough) {
@@ -116,16 +133,16 @@ TEST_F(DesktopHostTest, ToastsShowForTwoSecondsAndLetInputThrough) {
         runSeconds(0.15f);
         EXPECT_TRUE(shownTexts().empty());
     }
-    EXPECT_EQ(host::desktopMessage(host::kDoExitToast, 0), "press back again to exit");
+    EXPECT_EQ(host::desktopMessage(host::kDoExitToast, 0), "Press back again to exit.");
 }
 
 TEST_F(DesktopHostTest, ANewToastReplacesTheOneUp) {
     host::send(host::kDoNoItem, 0);
     runSeconds(1);
     host::send(host::kDoExitToast, 0);
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"press back again to exit"});
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{"Press back again to exit."});
     runSeconds(1.5f);
-    EXPECT_TRUE(shows("press back again to exit")) << "the new toast keeps its own two seconds";
+    EXPECT_TRUE(shows("Press back again to exit.")) << "the new toast keeps its own two seconds";
 }
 
 struct DialogCase {

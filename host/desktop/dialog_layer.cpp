@@ -1,6 +1,7 @@
 #include "host/desktop/dialog_layer.h"
 
 #include "engine/label.h"
+#include "host/desktop/messages.h"
 
 namespace host {
 
@@ -17,7 +18,7 @@ constexpr float kButtonY = 290;
 constexpr float kTextSize = 22;
 constexpr float kCaptionSize = 24;
 
-engine::Node* addButton(engine::Node& parent, const char* caption, engine::Color4B fill, float x) {
+engine::Node* addButton(engine::Node& parent, const std::string& caption, engine::Color4B fill, float x) {
     auto button = engine::LayerColor::create(fill, kButtonSize.width, kButtonSize.height);
     button->setPosition(x, kButtonY);
     auto label = engine::Label::create(caption, "", kCaptionSize);
@@ -49,8 +50,9 @@ DialogLayer::DialogLayer(const std::string& text, Answer answer) : m_answer(std:
     message->setPosition(240, kPanelRect.y + kPanelRect.height - 85);
     addChild(std::move(message));
 
-    m_yes = addButton(*this, "Yes", kYesFill, kPanelRect.x + 25);
-    m_no = addButton(*this, "No", kNoFill, kPanelRect.x + kPanelRect.width - 25 - kButtonSize.width);
+    m_yes = addButton(*this, desktopAnswerCaption(true), kYesFill, kPanelRect.x + 25);
+    m_no = addButton(*this, desktopAnswerCaption(false), kNoFill,
+                     kPanelRect.x + kPanelRect.width - 25 - kButtonSize.width);
 }
 
 void DialogLayer::onTouchesEnded(const engine::Touches& touches) {

@@ -71,8 +71,10 @@ protected:
         engine::Director::shared().drawNow();
         const std::string path = galleryDirectory() + name;
         ASSERT_TRUE(m_backend.saveFrame(path));
-        for (const std::string& problem : shotProblems(path, app::dumpNodes()))
-            ADD_FAILURE() << name << ": " << problem;
+        const nlohmann::json nodes = app::dumpNodes();
+        std::vector<std::string> problems = shotProblems(path, nodes);
+        for (std::string& problem : languageProblems(nodes, galleryLanguage())) problems.push_back(problem);
+        for (const std::string& problem : problems) ADD_FAILURE() << name << ": " << problem;
     }
 
     static bool toastUp() { return engine::Director::shared().overlay()->childByTag(host::ToastLayer::kTag); }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/headless_runner.h"
+#include "engine/asset_path.h"
 #include "play/board/rules/board_geometry.h"
 #include "state/catalogue.h"
 
@@ -82,6 +83,12 @@ int nodeDumpLines(const std::vector<std::string>& script) {
     int count = 0;
     for (const std::string& line : script) count += isNodesDump(trimmed(line));
     return count;
+}
+
+RunLanguage galleryLanguage() {
+    const std::string& code = catalogueLanguage();
+    return {code, code == kBaseLanguage ? "" : ZUMPEL_BINARY_DIR "/assets/" + languageFolder(code),
+            engine::assetFullPath};
 }
 
 std::string galleryDirectory() {

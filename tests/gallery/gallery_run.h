@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shot_checks.h"
+
 namespace gallery {
 
 struct Shot {
@@ -26,6 +28,9 @@ struct GalleryRun {
 // <build>/gallery/ for English, <build>/gallery/LANG/ for the other
 // languages, created if missing.
 std::string galleryDirectory();
+
+// The language this run shows and the pack's folder for it.
+RunLanguage galleryLanguage();
 
 // How many `dump nodes` (or `dump all`) lines a script has.
 int nodeDumpLines(const std::vector<std::string>& script);

@@ -13,7 +13,6 @@
 #include <tuple>
 
 #include "app/language.h"
-#include "engine/asset_path.h"
 #include "gallery_run.h"
 #include "gallery_walk.h"
 #include "shot_checks.h"
@@ -22,14 +21,6 @@
 
 namespace gallery {
 namespace {
-
-// The language the locale names, as the driver takes it, with the pack's
-// folder for it.
-RunLanguage runLanguage() {
-    const std::string& code = catalogueLanguage();
-    return {code, code == kBaseLanguage ? "" : ZUMPEL_BINARY_DIR "/assets/" + languageFolder(code),
-            engine::assetFullPath};
-}
 
 // Runs a walk and checks that it ran through and that every shot is sound.
 void expectSoundShots(const GalleryWalk& walk) {
@@ -40,7 +31,7 @@ void expectSoundShots(const GalleryWalk& walk) {
     for (const Shot& shot : run.shots) {
         SCOPED_TRACE(shot.name);
         for (const std::string& problem : shotProblems(shot.path, shot.nodes)) ADD_FAILURE() << problem;
-        for (const std::string& problem : languageProblems(shot.nodes, runLanguage()))
+        for (const std::string& problem : languageProblems(shot.nodes, galleryLanguage()))
             ADD_FAILURE() << problem;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct Section {
     std::string name;
     std::vector<std::string> keys;
     int size;      // font size where the text is drawn
-    int maxWidth;  // room in points at that size (scale already taken out)
+    int maxWidth;  // room in points at that size (scale already taken out); 0: the label wraps
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int first, int last,
@@ -82,6 +83,13 @@ std::vector<Section> sections() {
     s.push_back({"missionsub4", {"text_4"}, 15, 270});
     // After a goal text, before its count, on the game's goal line.
     s.push_back({"gamegoal", {"sep"}, 18, 40});
+    // The desktop host's toasts and questions wrap to their boxes.
+    s.push_back({"host",
+                 {"doExitToast", "doMoreGame", "doNotBuyItem", "doNoItem", "doNoItem2", "doSubMissionNotOpen",
+                  "doSaveFailed", "doHeartPurchase", "doNoHeart", "doNoHeartResult", "doGoldPurchase",
+                  "doGoldPurchasePack", "doNoGoldItem", "doNoUpgradeGold", "yes", "no"},
+                 22,
+                 0});
     return s;
 }
 
@@ -143,6 +151,7 @@ TEST_P(Catalogue, EveryTextFitsWhereItIsDrawn) {
         ASSERT_NE(font, nullptr) << TTF_GetError();
         pugi::xml_node node = m_doc.child(section.name.c_str());
         for (const std::string& key : section.keys) {
+            if (section.maxWidth == 0) continue;
             const char* text = node.child(key.c_str()).text().get();
             int w = 0, h = 0;
             ASSERT_EQ(TTF_SizeUTF8(font, text, &w, &h), 0) << TTF_GetError();
@@ -157,7 +166,8 @@ TEST_P(Catalogue, EveryTextFitsWhereItIsDrawn) {
 TEST_P(Catalogue, IsWrittenInItsOwnLanguage) {
     for (pugi::xml_node section : m_doc.children()) {
         for (pugi::xml_node key : section.children()) {
-            const std::string text = key.text().get();
+            // A placeholder such as {coins} is the program's, not a word.
+            const std::string text = std::regex_replace(key.text().get(), std::regex("\\{[a-z]+\\}"), "");
             if (GetParam() == "en") {
                 EXPECT_FALSE(text_scripts::hasCjk(text))
                     << section.name() << "/" << key.name() << " \"" << text << "\"";
