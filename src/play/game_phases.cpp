@@ -72,20 +72,14 @@ void GamePhases::createBannersAndPopup() {
     pauseVeil->setVisible(false);
     m_pauseVeil = addChild(std::move(pauseVeil));
     m_pausePopup = ui::addHiddenSprite(*this, "main/newmain/continue_end_main.png", kCx, kCy);
-    auto menu = engine::Menu::create();
-    m_continue = menu->addItem(engine::MenuItemImage::create(
-        "main/newmain/continue_end_btn_00.png", "main/newmain/continue_end_btn_01.png",
-        [this](engine::MenuItemImage*) { scb_ContinueBtn(); }));
-    m_continue->setPosition(kCx - 109, kCy - 110);
-    m_end = menu->addItem(engine::MenuItemImage::create("main/newmain/continue_end_btn_10.png",
-                                                        "main/newmain/continue_end_btn_11.png",
-                                                        [this](engine::MenuItemImage*) { scb_EndBtn(); }));
-    m_end->setPosition(kCx + 108, kCy - 110);
-    for (engine::MenuItemImage* button : {m_continue, m_end}) {
-        button->setVisible(false);
-        button->setEnabled(false);
-    }
-    addChild(std::move(menu));
+    engine::Menu* menu = ui::addMenu(*this);
+    m_continue = ui::addImageButton(*menu, "main/newmain/continue_end_btn_00.png",
+                                    "main/newmain/continue_end_btn_01.png", kCx - 109, kCy - 110,
+                                    [this] { scb_ContinueBtn(); });
+    m_end = ui::addImageButton(*menu, "main/newmain/continue_end_btn_10.png",
+                               "main/newmain/continue_end_btn_11.png", kCx + 108, kCy - 110,
+                               [this] { scb_EndBtn(); });
+    for (engine::MenuItemImage* button : {m_continue, m_end}) ui::showButton(*button, false);
 }
 
 void GamePhases::puzzleTimer(float /*dt*/) { m_machine.puzzleTimer(); }
@@ -96,10 +90,7 @@ void GamePhases::enableBtn(int on) {
     const bool up = on == 1;
     m_pauseVeil->setVisible(up);
     m_pausePopup->setVisible(up);
-    for (engine::MenuItemImage* button : {m_continue, m_end}) {
-        button->setVisible(up);
-        button->setEnabled(up);
-    }
+    for (engine::MenuItemImage* button : {m_continue, m_end}) ui::showButton(*button, up);
     m_parts.hud->visibleEnable(!up);
 }
 
