@@ -403,6 +403,8 @@ TEST_F(SaveFiles, TheHeartClockMayLeadTheWallClockByAnHourAtMost) {
         {now + 1000, now + 1000},
         {INT_MAX, now + kMaxHeartClockLead},
         {INT_MIN, now + kMaxHeartClockLead},
+        // 2^31 away: ahead or behind alike, as the heart clock reads it.
+        {static_cast<std::int32_t>(now - (1LL << 31)), now + kMaxHeartClockLead},
         {0, 0},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,9 @@ void clampPair(int& working, int& mirror, int low, int high) {
 void bringHeartFileIntoRange() { m_nHeartNum = std::clamp(m_nHeartNum, 0, kMaxHearts); }
 
 void bringTimeFileIntoRange(int now) {
-    if (secondsBetween(now, m_savePreTime) > kMaxHeartClockLead)
+    // Measured as the heart clock measures it, from the word to now, so that
+    // a word exactly 2^31 seconds away (which reads as -2^31) counts as ahead.
+    if (secondsBetween(m_savePreTime, now) < -kMaxHeartClockLead)
         m_savePreTime = addSeconds(now, kMaxHeartClockLead);
 }
 
