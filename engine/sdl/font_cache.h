@@ -1,13 +1,14 @@
 #pragma once
-// Open TTF fonts by file and size, each opened once. A font that cannot be
-// opened is logged once and remembered as missing.
+// Open TTF fonts by file, each opened once and set to the size asked for:
+// one face per file, not one per size, since a face of a large CJK font
+// holds megabytes of tables. A font that cannot be opened is logged once
+// and remembered as missing.
 
 #include <SDL_ttf.h>
 
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace engine::sdl {
 
@@ -18,11 +19,16 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // nullptr if the file cannot be opened.
+    // The font at that size until the next call; nullptr if the file cannot
+    // be opened.
     TTF_Font* font(const std::string& fullPath, int pointSize);
 
 private:
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pointSize = 0;
+    };
+    std::map<std::string, OpenFont> m_fonts;
     std::set<std::string> m_missing;
     bool m_ready = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -249,22 +250,28 @@ TEST_F(HeadlessBackendTest, PicturesDrawnLongestAgoGiveTheirPixelsBackPastTheBud
     auto decoded = [](Sprite* sprite) {
         return dynamic_cast<SdlTexture*>(sprite->texture())->handle() != nullptr;
     };
-    // One picture a frame: the third pushes the first, drawn longest ago, out.
-    for (Sprite* sprite : sprites) {
-        sprite->setVisible(true);
-        Director::shared().drawNow();
-        sprite->setVisible(false);
-    }
+    auto drawOnly = [&sprites](std::vector<int> shown, std::uint64_t frames = 1) {
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            sprites[i]->setVisible(std::find(shown.begin(), shown.end(), i) != shown.end());
+        for (std::uint64_t f = 0; f < frames; ++f) Director::shared().drawNow();
+    };
+    // Pictures drawn lately stay, even past the budget: an animation that
+    // flips between its frames decodes each of them once.
+    for (int flip = 0; flip < 4; ++flip) drawOnly({flip % 3});
+    EXPECT_EQ(m_backend.pictureBytes(), 3 * kOne);
+
+    // Once they are old, the one drawn longest ago goes first.
+    drawOnly({0});
+    drawOnly({2});
+    drawOnly({}, SdlGraphics::kRecentFrames);
+    drawOnly({1});
     EXPECT_EQ(m_backend.pictureBytes(), 2 * kOne);
     EXPECT_FALSE(decoded(sprites[0]));
     EXPECT_TRUE(decoded(sprites[1]));
     EXPECT_TRUE(decoded(sprites[2]));
 
-    // A frame that needs more than the budget keeps all it draws, and a
-    // released picture comes back as it was.
-    for (Sprite* sprite : sprites) sprite->setVisible(true);
-    Director::shared().drawNow();
-    EXPECT_EQ(m_backend.pictureBytes(), 3 * kOne);
+    // A released picture comes back as it was.
+    drawOnly({0, 1, 2});
     EXPECT_EQ(m_backend.pixel(Vec2{60, 100}), (Color4B{100, 0, 0, 255}));
     EXPECT_EQ(m_backend.pixel(Vec2{260, 100}), (Color4B{200, 0, 0, 255}));
 }

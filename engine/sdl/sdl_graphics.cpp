@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/asset_path.h"
 #include "engine/director.h"
@@ -28,13 +31,25 @@ bool fileExists(const std::string& path) {
     return true;
 }
 
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 64 * 1024;
+#endif
+
 std::uint8_t toByte(float unit) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(Size canvas) : m_canvas(canvas), m_context(std::make_shared<TextureContext>()) {}
+SdlGraphics::SdlGraphics(Size canvas) : m_canvas(canvas), m_context(std::make_shared<TextureContext>()) {
+#ifdef __GLIBC__
+    // Picture pixels come and go with the budget. glibc would raise its
+    // mapping threshold after the first large free and put later pixels in
+    // the heap, whose freed pages stay resident; a fixed threshold keeps
+    // every large buffer in its own mapping, returned when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 SdlGraphics::~SdlGraphics() {
     // Cached textures are this backend's: drop them while SDL still knows them.
@@ -160,7 +175,8 @@ void SdlGraphics::keepPicturesUnderBudget(std::uint64_t frame) {
     if (m_context->pictureBytes <= m_pictureBudget) return;
     std::vector<SdlTexture*> idle;
     for (SdlTexture* texture : m_context->live) {
-        if (texture->isPicture() && texture->handle() != nullptr && texture->lastDrawn() < frame)
+        if (texture->isPicture() && texture->handle() != nullptr &&
+            texture->lastDrawn() + kRecentFrames < frame)
             idle.push_back(texture);
     }
     std::sort(idle.begin(), idle.end(),
@@ -181,7 +197,11 @@ void SdlGraphics::drawTexture(Texture& texture, Rect source, Rect destination, f
     const bool decoded = sdlTexture->handle() == nullptr;
     SDL_Texture* handle = sdlTexture->pixels();
     if (handle == nullptr) return;
-    if (decoded) keepPicturesUnderBudget(frame);
+    // Looked at after each decode and once a frame, as pictures age.
+    if (decoded || frame != m_trimmedFrame) {
+        m_trimmedFrame = frame;
+        keepPicturesUnderBudget(frame);
+    }
     const std::uint8_t alpha = toByte(opacity);
     // Blending an opaque picture at full opacity changes nothing but the cost.
     SDL_SetTextureBlendMode(

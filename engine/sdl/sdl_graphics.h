@@ -6,8 +6,9 @@
 //
 // A PNG picture is decoded when it is first drawn. Decoded pictures are
 // kept up to a budget of bytes: past it, the pictures drawn longest ago
-// (never those of the frame being drawn) give their pixels back, so the
-// pictures of screens that are gone do not stay in memory.
+// give their pixels back, so the pictures of screens that are gone do not
+// stay in memory. Those drawn in the last kRecentFrames frames stay, even
+// over the budget, so that an animation never decodes its frames anew.
 
 #include <SDL.h>
 
@@ -24,7 +25,8 @@ namespace engine::sdl {
 
 class SdlGraphics : public GraphicsBackend, public Renderer {
 public:
-    static constexpr std::size_t kDefaultPictureBudgetBytes = 16u << 20;
+    static constexpr std::size_t kDefaultPictureBudgetBytes = 8u << 20;
+    static constexpr std::uint64_t kRecentFrames = 30;
 
     ~SdlGraphics() override;
     SdlGraphics(const SdlGraphics&) = delete;
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<TextureContext> m_context;
     FontCache m_fonts;
     std::size_t m_pictureBudget = kDefaultPictureBudgetBytes;
+    std::uint64_t m_trimmedFrame = 0;
     // Labels without a font file use the game's font asset, else a system
     // font; chosen on first use, when the asset roots are known.
     std::string m_defaultFontPath;
