@@ -4,13 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/bench_scene.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
-#include "engine/sdl/headless_backend.h"
 #include "engine/sprite.h"
 
 namespace {
@@ -30,32 +29,10 @@ std::string picture(const std::string& name, int width, int height) {
     return path;
 }
 
-// A running scene on a fresh headless backend, torn down after the run.
-class BenchScene {
-public:
-    BenchScene() {
-        engine::Director& director = engine::Director::shared();
-        director.reset();
-        director.setBackend(&m_backend);
-        auto scene = engine::Scene::create();
-        m_scene = scene.get();
-        director.runWithScene(std::move(scene));
-    }
-    ~BenchScene() {
-        engine::Director::shared().reset();
-        engine::Director::shared().setBackend(nullptr);
-    }
-    engine::Scene& scene() { return *m_scene; }
-
-private:
-    engine::sdl::HeadlessBackend m_backend;
-    engine::Scene* m_scene = nullptr;
-};
-
 // A menu screen at rest: background, buttons, digit sprites, labels and the
 // 0.1 s timers that re-set what is already shown.
 void BM_IdleSceneFrame(benchmark::State& state) {
-    BenchScene bench;
+    bench::BenchScene bench;
     engine::Layer* layer = bench.scene().addChild(engine::Layer::create());
     layer->addChild(engine::Sprite::create(picture("bg.png", 480, 800)));
     engine::Menu* menu = layer->addChild(engine::Menu::create());
@@ -88,7 +65,7 @@ BENCHMARK(BM_IdleSceneFrame);
 // digits). Arg 1: one shown sprite moves every frame, so every frame draws;
 // arg 0: nothing changes.
 void BM_ManySpritesMostlyHidden(benchmark::State& state) {
-    BenchScene bench;
+    bench::BenchScene bench;
     const std::string piece = picture("piece.png", 60, 60);
     engine::Sprite* mover = nullptr;
     for (int i = 0; i < 2500; ++i) {
@@ -114,7 +91,7 @@ BENCHMARK(BM_ManySpritesMostlyHidden)->Arg(1)->Arg(0);
 // One game second per iteration at the given frame rate; the counter is the
 // number of firings per game second (10 for 0.1 s, 50 for 0.02 s).
 void BM_TimerFiringsPerGameSecond(benchmark::State& state) {
-    BenchScene bench;
+    bench::BenchScene bench;
     const float interval = static_cast<float>(state.range(0)) / 1000.0f;
     const int fps = static_cast<int>(state.range(1));
     long fired = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the optimised build, five repetitions each, and
-# prints the medians. Machines are shared: compare ratios, not absolutes.
+# prints the medians (a benchmark that runs once, as the memory one, prints
+# its one run). Machines are shared: compare ratios, not absolutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 found=0
@@ -8,6 +9,6 @@ while IFS= read -r bench; do
   found=1
   echo "== $bench"
   "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    | grep -E '_median|^-|^Benchmark' || true
+    | grep -E '_median|repeats:1 |^-|^Benchmark' || true
 done < <(find build -name '*_bench' -type f -executable | sort)
 [ "$found" -eq 1 ] || { echo "no benchmarks built (configure with ZUMPEL_BENCH=ON)"; exit 1; }
