@@ -15,7 +15,6 @@ namespace app {
 namespace {
 
 constexpr double kFramesPerSecond = 60.0;
-constexpr std::size_t kMaxEchoedBytes = 80;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 std::vector<std::string> splitWords(const std::string& line) {
@@ -333,10 +332,10 @@ std::string ScriptError::describe() const {
 
 int framesForSeconds(double seconds) { return static_cast<int>(std::llround(seconds * kFramesPerSecond)); }
 
-std::string quoteWord(const std::string& word) {
+std::string shownWord(const std::string& word, std::size_t maxBytes) {
     std::string shown = word;
-    if (shown.size() > kMaxEchoedBytes) {
-        std::size_t cut = kMaxEchoedBytes;
+    if (shown.size() > maxBytes) {
+        std::size_t cut = maxBytes;
         // Never cut a UTF-8 character in two.
         while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
         shown = shown.substr(0, cut) + "...";
@@ -345,8 +344,10 @@ std::string quoteWord(const std::string& word) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) c = '?';
     }
-    return "'" + shown + "'";
+    return shown;
 }
+
+std::string quoteWord(const std::string& word) { return "'" + shownWord(word) + "'"; }
 
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in) {
     std::vector<ScriptLine> lines;

@@ -3,6 +3,7 @@
 // The whole script is parsed and checked before the first frame runs, so a
 // bad line stops the run before anything happens.
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <variant>
@@ -76,6 +77,9 @@ int framesForSeconds(double seconds);
 
 // A script word as echoed in a message: control characters shown as '?' and
 // a long word cut, so that a bad line never floods the terminal.
+inline constexpr std::size_t kMaxEchoedBytes = 80;
+std::string shownWord(const std::string& word, std::size_t maxBytes = kMaxEchoedBytes);
+// The same in quotes.
 std::string quoteWord(const std::string& word);
 
 }  // namespace app

@@ -7,6 +7,8 @@ namespace app {
 
 namespace {
 
+constexpr std::size_t kMaxShownValueBytes = 1000;
+
 bool fieldReads(const nlohmann::json& element, const std::string& field, const std::string& wanted) {
     if (!element.is_object()) return false;
     const auto it = element.find(field);
@@ -97,12 +99,12 @@ private:
         return true;
     }
 
-    PathLookup missing() const { return {std::nullopt, m_path + " is not in the last output"}; }
+    PathLookup missing() const { return {std::nullopt, shownWord(m_path) + " is not in the last output"}; }
 
     // A failed step inside a selection says how many elements it held.
     PathLookup failed() const {
         if (!m_selection) return missing();
-        const std::string selected = m_path.substr(0, m_selectedUpTo);
+        const std::string selected = shownWord(m_path.substr(0, m_selectedUpTo));
         if (m_selection->empty()) return {std::nullopt, selected + " selects nothing in the last output"};
         return {std::nullopt, selected + " selects " + std::to_string(m_selection->size()) + " elements"};
     }
@@ -135,8 +137,10 @@ std::string checkExpectation(const nlohmann::json& last, const ExpectCommand& ex
     const PathLookup actual = lookupPath(last, expect.path);
     if (!actual.value) return actual.problem;
     if (compareValues(*actual.value, expect.op, expect.value)) return "";
-    return "expected " + expect.path + " " + expect.op + " " + expect.value.dump() + ", got " +
-           actual.value->dump();
+    // What the script said is cut like any echoed word; what the game holds
+    // is kept longer, since it is what a failing check is read for.
+    return "expected " + shownWord(expect.path) + " " + expect.op + " " + shownWord(expect.value.dump()) +
+           ", got " + shownWord(actual.value->dump(), kMaxShownValueBytes);
 }
 
 }  // namespace app

@@ -220,6 +220,9 @@ TEST(Script, ExpectationsLookUpPathsAndCompare) {
               "labels[text=100] selects 2 elements");
     EXPECT_EQ(app::checkExpectation(last, {"labels[text=1][y=180].x", "==", 1}),
               "labels[text=1][y=180] selects nothing in the last output");
+    // A long path from the script is cut in the message like any echoed word.
+    EXPECT_EQ(app::checkExpectation(last, {std::string(5000, 'p'), "==", 1}),
+              std::string(80, 'p') + "... is not in the last output");
 }
 
 }  // namespace
