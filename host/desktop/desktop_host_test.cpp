@@ -98,6 +98,11 @@ TEST_F(DesktopHostTest, EveryRequestHasTheHostsOwnWordsExceptTheExit) {
     }
     EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 3).find("1800 coins"), std::string::npos);
     EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 9).find("coin pack 9?"), std::string::npos);
+    // A locked chapter's note names it and the chapter before it; sub-missions keep their own.
+    EXPECT_EQ(host::desktopMessage(host::kDoSubMissionNotOpen, 2),
+              "Chapter 3 opens after Chapter 2:\nclear all five of its missions.");
+    EXPECT_EQ(host::desktopMessage(host::kDoSubMissionNotOpen, 0),
+              "This mission is still locked. Clear the one before it first.");
     EXPECT_EQ(host::desktopMessage("doNoSuchThing", 0), "");
     EXPECT_EQ(host::desktopMessage("yes", 0), "");
 }

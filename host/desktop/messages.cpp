@@ -33,6 +33,10 @@ std::string desktopMessage(std::string_view request, int arg) {
             return replaced(hostText(std::string(request)), "{coins}", std::to_string(kCoinPackCredit[arg]));
         return replaced(hostText("doGoldPurchasePack"), "{pack}", std::to_string(arg));
     }
+    // From the missions screen the argument names the locked chapter (1..3).
+    if (request == kDoSubMissionNotOpen && arg >= 1 && arg < kChapterCount)
+        return replaced(replaced(hostText("doChapterNotOpen"), "{chapter}", std::to_string(arg + 1)),
+                        "{before}", std::to_string(arg));
     return hostText(std::string(request));
 }
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "mission/rules/sub_mission_rules.h"
 #include "ui/add_nodes.h"
+#include "ui/lock_marks.h"
 
 namespace {
 
@@ -14,6 +16,11 @@ constexpr const char* kRowImages[MissionView::kRowCount] = {
 };
 
 float rowY(int r) { return 484 - 86.0f * static_cast<float>(r); }
+
+// Row r = 1..4 is chapter r - 1.
+constexpr int kFirstChapterRow = 1;
+// The padlock covers the row's piece icon, clear of its words.
+constexpr float kLockBadgeX = 73;
 
 }  // namespace
 
@@ -27,6 +34,13 @@ MissionView::MissionView(engine::Node& parent, RowHandlers handlers) {
     for (int r = 0; r < kRowCount; ++r) {
         m_rows[r] =
             ui::addImageButton(*menu, kRowImages[r], kRowPressedImage, 240, rowY(r), std::move(handlers[r]));
+    }
+}
+
+void MissionView::showChapterLocks(engine::Node& parent) {
+    for (int r = kFirstChapterRow; r < kRowCount; ++r) {
+        if (isChapterOpen(r - kFirstChapterRow)) continue;
+        ui::addLockMarks(parent, kRowImages[r], 240, rowY(r), 1, kLockBadgeX);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     MissionView(engine::Node& parent, RowHandlers handlers);
 
     engine::MenuItemImage* row(int r) const { return m_rows[r]; }
+    // Each locked chapter's row drawn muted with the padlock, over its button.
+    void showChapterLocks(engine::Node& parent);
     void enableRows(bool enabled);
 
 private:

@@ -1,5 +1,6 @@
 #include "mission/zumpelMissionLayer.h"
 
+#include "host/request.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
@@ -17,6 +18,7 @@ void zumpelMissionLayer::init() {
     }
 
     m_view.emplace(*this, missionRowHandlers(*this));
+    m_view->showChapterLocks(*this);
 
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });
     m_bItemShopGoldShop = false;
@@ -25,7 +27,11 @@ void zumpelMissionLayer::init() {
 
 void zumpelMissionLayer::openChapter(int chapter) {
     // Chapter k needs every sub-mission of chapter k - 1.
-    if (chapter > 0 && m_chapterSuccesses[chapter - 1] <= kSubMissionCount - 1) return;
+    if (chapter > 0 && m_chapterSuccesses[chapter - 1] <= kSubMissionCount - 1) {
+        // The host tells which chapter opens this one.
+        host::send(host::kDoSubMissionNotOpen, chapter);
+        return;
+    }
     m_nSelectMission = chapter;
     requestScreen(kScreenSubMissions);
 }

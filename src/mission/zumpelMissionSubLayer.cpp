@@ -3,11 +3,13 @@
 #include <string>
 
 #include "host/request.h"
+#include "mission/rules/sub_mission_rules.h"
 #include "mission/rules/sub_mission_tables.h"
 #include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "ui/add_nodes.h"
+#include "ui/lock_marks.h"
 #include "ui/screen_texts.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr const char* kRowPressedImage = "mission/newmission/new_menu_101.png";
 constexpr const char* kSuccessMark = "mission/newmission/new_menu_106.png";
 constexpr float kRowScale = 0.9f;
 constexpr engine::Color3B kSucceededColor{255, 255, 0};
+// A locked row's padlock takes the place of the success mark it cannot have yet.
+constexpr float kLockBadgeX = 394;
 
 // Row s sits 86 points below row s - 1.
 float rowY(float top, int subMission) { return top - 86.0f * static_cast<float>(subMission); }
@@ -45,6 +49,12 @@ void zumpelMissionSubLayer::init() {
     for (int s = 0; s < kSubMissionCount; ++s) {
         m_rows[s] = ui::addImageButton(*menu, m_cSubMissionBar[c], kRowPressedImage, 240, rowY(544, s),
                                        [this, handler = kHandlers[s]] { (this->*handler)(); });
+    }
+
+    // Drawn over the buttons (at the buttons' size), under the goal texts and pictures.
+    for (int s = 0; s < kSubMissionCount; ++s) {
+        if (!isSubMissionOpen(c, s))
+            ui::addLockMarks(*this, m_cSubMissionBar[c], 240, rowY(544, s), 1, kLockBadgeX);
     }
 
     const TextCatalogue::Section goals = ui::screenTexts().section(m_szMissionTextProject[c]);

@@ -11,6 +11,7 @@ zumpelTutoMission::zumpelTutoMission() : ScreenLayer("zumpelTutoMission") {}
 void zumpelTutoMission::init() {
     setTouchEnabled(false);
     m_view.emplace(*this, missionRowHandlers(*this));
+    m_view->showChapterLocks(*this);
     m_view->enableRows(false);
 
     m_statusBar = addStatusBar(*this);

@@ -86,8 +86,8 @@ std::vector<Section> sections() {
     // The desktop host's toasts and questions wrap to their boxes.
     s.push_back({"host",
                  {"doExitToast", "doMoreGame", "doNotBuyItem", "doNoItem", "doNoItem2", "doSubMissionNotOpen",
-                  "doSaveFailed", "doHeartPurchase", "doNoHeart", "doNoHeartResult", "doGoldPurchase",
-                  "doGoldPurchasePack", "doNoGoldItem", "doNoUpgradeGold", "yes", "no"},
+                  "doChapterNotOpen", "doSaveFailed", "doHeartPurchase", "doNoHeart", "doNoHeartResult",
+                  "doGoldPurchase", "doGoldPurchasePack", "doNoGoldItem", "doNoUpgradeGold", "yes", "no"},
                  22,
                  0});
     return s;

@@ -22,6 +22,14 @@ bool isSubMissionOpen(int chapter, int subMission) {
     return subMission == 0 || isSubMissionSucceeded(chapter, subMission - 1);
 }
 
+bool isChapterOpen(int chapter) {
+    if (chapter <= 0) return true;
+    for (int s = 0; s < kSubMissionCount; ++s) {
+        if (!isSubMissionSucceeded(chapter - 1, s)) return false;
+    }
+    return true;
+}
+
 bool chooseSubMission(int chapter, int subMission) {
     m_nSelectSubMission = subMission;
     if (!isSubMissionOpen(chapter, subMission)) return false;

@@ -10,6 +10,8 @@ int shownChapter();
 
 bool isSubMissionSucceeded(int chapter, int subMission);
 bool isSubMissionOpen(int chapter, int subMission);
+// Chapter 0 is always open; chapter k once every sub-mission of k - 1 has succeeded.
+bool isChapterOpen(int chapter);
 
 // A row of the sub-mission screen: m_nSelectSubMission = the row, then the
 // item shop is requested when the row is open. False when it is not open

@@ -37,6 +37,16 @@ TEST_F(SubMissionRules, SubMissionsOpenOneAfterTheOther) {
     }
 }
 
+TEST_F(SubMissionRules, AChapterOpensWhenAllFiveOfThePreviousHaveSucceeded) {
+    EXPECT_TRUE(isChapterOpen(0));
+    for (int s = 0; s < 4; ++s) m_nMissionSuccess[s] = true;
+    EXPECT_FALSE(isChapterOpen(1)) << "four of five";
+    m_nMissionSuccess[4] = true;
+    EXPECT_TRUE(isChapterOpen(1));
+    EXPECT_FALSE(isChapterOpen(2));
+    EXPECT_FALSE(isChapterOpen(3));
+}
+
 TEST_F(SubMissionRules, ChoosingARowSetsTheSubMissionAndRequestsTheItemShopWhenOpen) {
     m_nMissionSuccess[0] = true;
     EXPECT_FALSE(chooseSubMission(0, 2));
