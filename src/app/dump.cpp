@@ -50,11 +50,18 @@ void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& 
              nlohmann::json& items) {
     root.visitTree([&](const engine::Node& node) {
         if (!shown(node)) return;
+        // Drawing order across sprites, labels and items, so a check can tell what lies on top.
+        const int order = static_cast<int>(sprites.size() + labels.size() + items.size());
         const engine::Vec2 at = worldPosition(node);
         const WorldLook look = worldLook(node);
         if (const auto* item = dynamic_cast<const engine::MenuItemImage*>(&node)) {
-            items.push_back(
-                {{"image", item->shownImage()}, {"enabled", item->isEnabled()}, {"x", at.x}, {"y", at.y}});
+            const engine::Rect box = node.worldBoundingBox();
+            items.push_back({{"image", item->shownImage()},
+                             {"enabled", item->isEnabled()},
+                             {"x", at.x},
+                             {"y", at.y},
+                             {"box", {box.x, box.y, box.width, box.height}},
+                             {"order", order}});
         } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
             // A menu item's own pictures are reported with the item.
             if (dynamic_cast<const engine::MenuItemImage*>(node.parent()) != nullptr) return;
@@ -66,7 +73,8 @@ void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& 
                                {"y", at.y},
                                {"box", {box.x, box.y, box.width, box.height}},
                                {"scale", look.scale},
-                               {"opacity", look.opacity}});
+                               {"opacity", look.opacity},
+                               {"order", order}});
         } else if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
             const engine::Color3B c = label->color();
             const engine::Rect box = node.worldBoundingBox();
@@ -76,7 +84,8 @@ void collect(const engine::Node& root, nlohmann::json& sprites, nlohmann::json& 
                               {"box", {box.x, box.y, box.width, box.height}},
                               {"size", label->fontSize()},
                               {"color", {c.r, c.g, c.b}},
-                              {"opacity", look.opacity}});
+                              {"opacity", look.opacity},
+                              {"order", order}});
         }
     });
 }

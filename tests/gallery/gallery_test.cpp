@@ -1,6 +1,7 @@
 // The gallery: a walk through the whole game headless that writes a PNG of
 // every screen into <build>/gallery/ and fails on a blank frame, a picture
-// that did not load or a label drawn past the edge of the canvas.
+// that did not load, a label drawn past the edge of the canvas or of its
+// panel, or two enabled buttons that overlap.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,9 +29,11 @@ void expectSoundShots(const GalleryWalk& walk) {
     const GalleryRun run = walk.run();
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_FALSE(run.shots.empty());
+    static const PanelTest panels = manifestPanels(ZUMPEL_SOURCE_DIR "/assets/manifest");
     for (const Shot& shot : run.shots) {
         SCOPED_TRACE(shot.name);
         for (const std::string& problem : shotProblems(shot.path, shot.nodes)) ADD_FAILURE() << problem;
+        for (const std::string& problem : layoutProblems(shot.nodes, panels)) ADD_FAILURE() << problem;
         for (const std::string& problem : languageProblems(shot.nodes, galleryLanguage()))
             ADD_FAILURE() << problem;
     }
@@ -187,6 +190,40 @@ TEST(GalleryChecks, CatchABlankFrameAMissingPictureAndALabelOffTheCanvas) {
     EXPECT_EQ(shotProblems(dir.path() + "none.png", nlohmann::json::object())[0],
               "not a readable 480 x 800 PNG");
     EXPECT_EQ(shotProblems(blank, nullptr).back(), "no dump nodes to check the pictures and labels against");
+}
+
+TEST(GalleryChecks, CatchOverlappingButtonsAndALabelPastItsPanel) {
+    const auto button = [](const char* image, bool enabled, nlohmann::json box) {
+        return nlohmann::json{{"image", image}, {"enabled", enabled}, {"box", std::move(box)}};
+    };
+    const auto sprite = [](const char* image, int order, nlohmann::json box) {
+        return nlohmann::json{{"image", image}, {"order", order}, {"box", std::move(box)}};
+    };
+    const auto label = [](const char* text, int order, nlohmann::json box) {
+        return nlohmann::json{{"text", text}, {"order", order}, {"box", std::move(box)}};
+    };
+    const nlohmann::json nodes = {
+        {"items",
+         {button("back.png", true, {400, 500, 56, 42}), button("tab.png", true, {255, 451, 170, 52}),
+          button("off.png", false, {400, 500, 56, 42}), button("beside.png", true, {456, 500, 20, 42})}},
+        {"sprites",
+         {sprite("plate.png", 1, {100, 100, 200, 40}), sprite("piece.png", 2, {150, 100, 40, 40}),
+          sprite("popup.png", 9, {0, 0, 480, 300})}},
+        {"labels",
+         {label("fits", 3, {110, 108, 150, 24}), label("too long for its plate", 4, {90, 108, 260, 24}),
+          label("under the popup", 5, {20, 200, 300, 24})}}};
+    const auto isPanel = [](const std::string& image) {
+        return image == "plate.png" || image == "popup.png";
+    };
+
+    const std::vector<std::string> problems = layoutProblems(nodes, isPanel);
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("buttons back.png"), std::string::npos);
+    EXPECT_NE(problems[0].find("tab.png"), std::string::npos);
+    EXPECT_NE(
+        problems[1].find("\"too long for its plate\" [90,108,260,24] runs past its panel plate.png"),
+        std::string::npos);
+    EXPECT_TRUE(layoutProblems(nullptr, isPanel).empty());
 }
 
 TEST(GalleryChecks, CatchAWordOfAnotherLanguageAndAPictureFromOutsideTheLanguageFolder) {

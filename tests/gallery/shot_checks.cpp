@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <unordered_set>
 
 #include "tests/support/text_scripts.h"
@@ -18,12 +24,56 @@ constexpr float kCanvasHeight = 800;
 // Label boxes are measured in floating point; half a point is rounding.
 constexpr float kSlack = 0.5f;
 
+struct Box {
+    float x, y, w, h;
+    float right() const { return x + w; }
+    float top() const { return y + h; }
+    float area() const { return w * h; }
+};
+
+Box boxOf(const nlohmann::json& box) {
+    return {box[0].get<float>(), box[1].get<float>(), box[2].get<float>(), box[3].get<float>()};
+}
+
+bool inside(const Box& inner, const Box& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.right() <= outer.right() + kSlack && inner.top() <= outer.top() + kSlack;
+}
+
 bool insideCanvas(const nlohmann::json& box) {
-    const float x = box[0].get<float>();
-    const float y = box[1].get<float>();
-    const float w = box[2].get<float>();
-    const float h = box[3].get<float>();
-    return x >= -kSlack && y >= -kSlack && x + w <= kCanvasWidth + kSlack && y + h <= kCanvasHeight + kSlack;
+    return inside(boxOf(box), {0, 0, kCanvasWidth, kCanvasHeight});
+}
+
+// Boxes that only touch, or meet by less than the slack, do not overlap.
+bool overlap(const Box& a, const Box& b) {
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kSlack &&
+           std::min(a.top(), b.top()) - std::max(a.y, b.y) > kSlack;
+}
+
+bool holds(const Box& box, float x, float y) {
+    return x >= box.x && x <= box.right() && y >= box.y && y <= box.top();
+}
+
+// The smallest visible panel drawn under the label that holds its centre.
+const nlohmann::json* panelOf(const nlohmann::json& label, const nlohmann::json& sprites,
+                              const PanelTest& isPanel) {
+    const Box box = boxOf(label["box"]);
+    const float cx = box.x + box.w / 2;
+    const float cy = box.y + box.h / 2;
+    const int labelOrder = label.value("order", INT_MAX);
+    const nlohmann::json* panel = nullptr;
+    float panelArea = 0;
+    for (const auto& sprite : sprites) {
+        if (!sprite.contains("box") || sprite.value("opacity", 255) == 0) continue;
+        if (!isPanel(sprite.value("image", "")) || sprite.value("order", 0) > labelOrder) continue;
+        const Box under = boxOf(sprite["box"]);
+        if (!holds(under, cx, cy)) continue;
+        if (panel == nullptr || under.area() < panelArea) {
+            panel = &sprite;
+            panelArea = under.area();
+        }
+    }
+    return panel;
 }
 
 }  // namespace
@@ -68,6 +118,55 @@ std::vector<std::string> shotProblems(const std::string& pngPath, const nlohmann
         if (text.empty()) continue;
         if (!insideCanvas(label["box"])) {
             problems.push_back("label \"" + text + "\" drawn outside the canvas: box " + label["box"].dump());
+        }
+    }
+    return problems;
+}
+
+PanelTest manifestPanels(const std::string& manifestPath) {
+    // Styles of pictures that texts are written on.
+    static const std::set<std::string> kPanelStyles = {
+        "panel", "textbox", "plate", "row", "rowbar", "levelpanel", "coinpanel", "heartspanel", "tag"};
+    auto panels = std::make_shared<std::set<std::string>>();
+    std::ifstream manifest(manifestPath);
+    std::string line;
+    while (std::getline(manifest, line)) {
+        std::istringstream fields(line);
+        std::string path, size, style;
+        if (!(fields >> path >> size >> style) || path[0] == '#') continue;
+        if (kPanelStyles.count(style)) panels->insert(path);
+    }
+    return [panels](const std::string& image) { return panels->count(image) > 0; };
+}
+
+std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const PanelTest& isPanel) {
+    std::vector<std::string> problems;
+    if (!nodes.is_object()) return problems;
+    const nlohmann::json items = nodes.value("items", nlohmann::json::array());
+    std::vector<const nlohmann::json*> buttons;
+    for (const auto& item : items) {
+        if (item.value("enabled", false) && item.contains("box")) buttons.push_back(&item);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const nlohmann::json& a = *buttons[i];
+            const nlohmann::json& b = *buttons[j];
+            if (overlap(boxOf(a["box"]), boxOf(b["box"]))) {
+                problems.push_back("buttons " + a["image"].get<std::string>() + " " + a["box"].dump() +
+                                   " and " + b["image"].get<std::string>() + " " + b["box"].dump() +
+                                   " overlap");
+            }
+        }
+    }
+    const nlohmann::json sprites = nodes.value("sprites", nlohmann::json::array());
+    for (const auto& label : nodes.value("labels", nlohmann::json::array())) {
+        const std::string text = label["text"].get<std::string>();
+        if (text.empty() || !label.contains("box")) continue;
+        const Box box = boxOf(label["box"]);
+        const nlohmann::json* panel = panelOf(label, sprites, isPanel);
+        if (panel != nullptr && !inside(box, boxOf((*panel)["box"]))) {
+            problems.push_back("label \"" + text + "\" " + label["box"].dump() + " runs past its panel " +
+                               (*panel)["image"].get<std::string>() + " " + (*panel)["box"].dump());
         }
     }
     return problems;

@@ -1,7 +1,8 @@
 #pragma once
 // What makes a gallery picture wrong: a blank frame, a picture the game
-// asked for that did not load, a label drawn past the edge of the canvas,
-// a word of another language.
+// asked for that did not load, a label drawn past the edge of the canvas or
+// of the panel it sits on, two buttons that take the same touch, a word of
+// another language.
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,18 @@ int distinctColours(const std::string& pngPath);
 // Problems of one shot, given the `dump nodes` taken just before it; empty
 // when it looks sound.
 std::vector<std::string> shotProblems(const std::string& pngPath, const nlohmann::json& nodes);
+
+// Whether a picture is one that texts are written on (a panel, plate,
+// text box, row), by its name.
+using PanelTest = std::function<bool(const std::string&)>;
+
+// The panel pictures of a manifest: entries drawn in a panel-like style.
+PanelTest manifestPanels(const std::string& manifestPath);
+
+// Pieces of the picture that collide: two enabled buttons whose boxes
+// overlap, and a label that runs past the panel it sits on (the smallest
+// visible panel picture whose box holds the label's centre).
+std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const PanelTest& isPanel);
 
 // The language a run shows and where its pictures come from.
 struct RunLanguage {
