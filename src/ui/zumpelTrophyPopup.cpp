@@ -1,11 +1,17 @@
 #include "ui/zumpelTrophyPopup.h"
 
+#include <string>
+
 #include "engine/particles.h"
 #include "trophy/rules/trophy_rules.h"
 #include "trophy/rules/trophy_tables.h"
 #include "ui/add_nodes.h"
+#include "ui/screen_texts.h"
 
 namespace {
+
+constexpr float kNameSize = 26;
+constexpr engine::Color3B kNameColor{94, 56, 30};
 
 std::unique_ptr<engine::ParticleSnow> createSnow() {
     auto snow = engine::ParticleSnow::create();
@@ -43,6 +49,8 @@ void zumpelTrophyPopup::init() {
     for (std::size_t type = 0; type < m_pictures.size(); ++type)
         m_pictures[type] = ui::addHiddenSprite(*this, m_cTrophyImgName[type], cx, cy);
     ui::addSprite(*this, "trophy/new_game_004.png", cx, cy - 100);
+    // The trophy's name, between the panel's title and the picture.
+    m_name = ui::addLabel(*this, "", kNameSize, cx, cy + 85, kNameColor);
 }
 
 void zumpelTrophyPopup::drawTrophyImg(int i) {
@@ -50,6 +58,8 @@ void zumpelTrophyPopup::drawTrophyImg(int i) {
     const int type = m_nTrophyImgType[i];
     for (std::size_t t = 0; t < m_pictures.size(); ++t)
         m_pictures[t]->setVisible(static_cast<int>(t) == type);
+    const std::string key = "n" + std::to_string(i + 1);
+    m_name->setString(ui::screenTexts().text("trophy_name", key.c_str()));
 }
 
 void zumpelTrophyPopup::onTouchesEnded(const engine::Touches&) { m_bTouchOk = 1; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "trophy/rules/trophy_tables.h"
 #include "ui/create_layer.h"
@@ -27,5 +28,6 @@ private:
     void init();
 
     std::array<engine::Sprite*, kTrophyImageKinds> m_pictures{};
+    engine::Label* m_name = nullptr;
     unsigned char m_bTouchOk = 0;
 };

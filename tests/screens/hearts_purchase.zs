@@ -18,8 +18,9 @@ expect m_bTrophyNew[12] == 1
 expect m_saveTrophyNewTime[12] == 1767225100
 expect m_bTrophyPopupVisible == 1
 expect m_bTrophyPopupTouchCheck == 1
-# Only the name title: no countdown once the hearts are five.
-expect labels.length == 1
+# The name title and the popup's trophy name: no countdown once the hearts are five.
+expect labels.length == 2
+expect labels[text=Big Heart].length == 1
 tap 240 400
 wait 0.3
 dump

@@ -5,9 +5,11 @@ wait 6.5
 tap 240 400
 host okHeart
 wait 0.3
-dump
+dump nodes
 expect m_bTrophyClear[12] == 1
 expect m_bTrophyPopupTouchCheck == 1
+# The popup names the trophy it announces.
+expect labels[text=Big Heart].y == 485
 tap 240 484
 wait 0.3
 dump
