@@ -157,12 +157,15 @@ void GamePhases::drawNowScore() {
         missionGoalProgress(m_nSelectMission, m_nSelectSubMission, missionCounters()));
 }
 
+// Every visible record ages; only the newest is drawn, so popups never pile up.
 void GamePhases::drawComboPopups() {
     zumpelPuzzleRankLayer& b = board();
+    const int shown = shownComboPopup(b.m_ComboDisp, 42);
     for (int k = 1; k <= 42; ++k) {
         ComboPopup& popup = b.m_ComboDisp[k];
         ComboSprites& sprites = m_combos[k];
-        if (!b.m_bComboShow || !popup.visible) {
+        if (b.m_bComboShow && popup.visible && k != shown) advanceComboPopup(popup);
+        if (!b.m_bComboShow || !popup.visible || k != shown) {
             sprites.label->setVisible(false);
             sprites.digits->hide();
             continue;
