@@ -25,6 +25,10 @@ HeadlessBackend::~HeadlessBackend() {
     if (m_surface != nullptr) SDL_FreeSurface(m_surface);
 }
 
+Uint32 HeadlessBackend::memoryCanvasFormat() const {
+    return m_surface != nullptr ? m_surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+}
+
 void HeadlessBackend::endFrame() {
     // Drawing commands are batched; flush them into the surface.
     if (SDL_Renderer* renderer = sdlRenderer()) SDL_RenderFlush(renderer);

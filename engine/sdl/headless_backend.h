@@ -23,6 +23,9 @@ public:
     // last drawn; for tests.
     Color4B pixel(Vec2 designPoint) const;
 
+protected:
+    Uint32 memoryCanvasFormat() const override;
+
 private:
     SDL_Surface* m_surface = nullptr;
 };

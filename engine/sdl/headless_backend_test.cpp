@@ -234,6 +234,31 @@ TEST_F(HeadlessBackendTest, OpaquePicturesStillBlendWhenFadedAndTransparentOnesA
     EXPECT_NEAR(faded.b, 127, 2);
 }
 
+TEST_F(HeadlessBackendTest, TranslucentFillsBlendAsAPlainFillWouldWhereverTheyLie) {
+    const std::string backdrop = writePicture(m_dir, "backdrop.png", 480, 800, Color4B{200, 100, 40, 255});
+    m_scene->addChild(Sprite::create(backdrop))->setPosition(240, 400);
+    // Whole pixels across the canvas, a band at a fractional place, and two
+    // colours at once.
+    m_scene->addChild(LayerColor::create(Color4B{0, 0, 0, 192}));
+    m_scene->addChild(LayerColor::create(Color4B{255, 255, 255, 128}, 100.5f, 50))->setPosition(10.25f, 700);
+    Director::shared().drawNow();
+    const struct {
+        Vec2 at;
+        Color4B expected;
+    } cases[] = {
+        {{300, 300}, Color4B{50, 25, 10, 255}},    // 63/255 of the picture
+        {{479, 0}, Color4B{50, 25, 10, 255}},      // the far corner
+        {{50, 720}, Color4B{153, 140, 133, 255}},  // half white over the veiled picture
+    };
+    for (const auto& c : cases) {
+        const Color4B got = m_backend.pixel(c.at);
+        EXPECT_NEAR(got.r, c.expected.r, 2) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(got.g, c.expected.g, 2) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(got.b, c.expected.b, 2) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(got.a, 255);
+    }
+}
+
 TEST_F(HeadlessBackendTest, PicturesDrawnLongestAgoGiveTheirPixelsBackPastTheBudget) {
     constexpr std::size_t kOne = 50 * 50 * 4;
     m_backend.setPictureBudget(2 * kOne);

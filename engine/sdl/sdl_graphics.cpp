@@ -66,6 +66,7 @@ void SdlGraphics::attach(SDL_Renderer* renderer) {
 void SdlGraphics::detach() {
     // Whatever still holds a texture (a label) keeps a harmless empty one.
     for (SdlTexture* texture : m_context->live) texture->discard();
+    dropFillStrips();
     m_context->renderer = nullptr;
 }
 
@@ -146,6 +147,7 @@ std::unique_ptr<Texture> SdlGraphics::renderText(const TextRequest& request) {
 
 void SdlGraphics::recreate() {
     if (m_context->renderer == nullptr) return;
+    dropFillStrips();
     int failed = 0;
     for (SdlTexture* texture : m_context->live) {
         // A PNG picture decodes itself again when next drawn.
@@ -216,11 +218,70 @@ void SdlGraphics::drawTexture(Texture& texture, Rect source, Rect destination, f
                       flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+// SDL blends a fill pixel by pixel, while a copy from an opaque texture
+// with an alpha modulation takes a blitter that does several at a time:
+// a veil over the whole canvas costs a seventh. Each colour channel may
+// round one step apart from the fill's.
+bool SdlGraphics::blendFromStrip(const SDL_FRect& target, Color4B color) {
+    constexpr int kStripRows = 32;
+    constexpr std::size_t kMaxStrips = 8;
+    const Uint32 canvasFormat = memoryCanvasFormat();
+    SDL_Renderer* renderer = sdlRenderer();
+    if (canvasFormat == SDL_PIXELFORMAT_UNKNOWN || renderer == nullptr) return false;
+    const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                         static_cast<int>(target.h)};
+    // Only what a plain fill would cover exactly: whole pixels, at most the canvas wide.
+    if (whole.x != target.x || whole.y != target.y || whole.w != target.w || whole.h != target.h)
+        return false;
+    if (whole.w <= 0 || whole.h <= 0 || whole.w > static_cast<int>(m_canvas.width)) return false;
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+
+    const std::uint32_t key = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+    auto found = m_fillStrips.find(key);
+    if (found == m_fillStrips.end()) {
+        if (m_fillStrips.size() >= kMaxStrips) return false;
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        if (SDL_PixelFormatEnumToMasks(canvasFormat, &bpp, &r, &g, &b, &a) == SDL_FALSE) return false;
+        SDL_Surface* surface =
+            SDL_CreateRGBSurface(0, static_cast<int>(m_canvas.width), kStripRows, bpp, r, g, b, 0);
+        if (surface == nullptr) return false;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+        SDL_Texture* strip = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (strip == nullptr) return false;
+        found = m_fillStrips.emplace(key, strip).first;
+    }
+    SDL_Texture* strip = found->second;
+    SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(strip, color.a);
+    for (int y = 0; y < whole.h; y += kStripRows) {
+        const int rows = std::min(kStripRows, whole.h - y);
+        const SDL_Rect source{0, 0, whole.w, rows};
+        const SDL_Rect band{whole.x, whole.y + y, whole.w, rows};
+        SDL_RenderCopy(renderer, strip, &source, &band);
+    }
+    return true;
+}
+
+void SdlGraphics::dropFillStrips() {
+    if (m_context->renderer != nullptr) {
+        for (auto& [colour, strip] : m_fillStrips) SDL_DestroyTexture(strip);
+    }
+    m_fillStrips.clear();
+}
+
 void SdlGraphics::fillRect(Rect destination, Color4B color) {
     SDL_Renderer* renderer = sdlRenderer();
     if (renderer == nullptr) return;
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect dst = toTarget(destination);
+    if (color.a < 255 && blendFromStrip(dst, color)) return;
+    // An opaque fill blended gives the same pixels, only slower.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer, &dst);
 }
 

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
 
 protected:
     explicit SdlGraphics(Size canvas);
+    // The pixel format of the canvas when the renderer draws into memory at
+    // the canvas size, which lets translucent fills take SDL's fast blit;
+    // SDL_PIXELFORMAT_UNKNOWN (the default) keeps them plain fills.
+    virtual Uint32 memoryCanvasFormat() const { return SDL_PIXELFORMAT_UNKNOWN; }
     // The renderer to draw with; detach() before destroying it.
     void attach(SDL_Renderer* renderer);
     void detach();
@@ -60,12 +65,16 @@ private:
     SDL_Surface* loadSurface(const TextureSource& source);
     SDL_FRect toTarget(Rect destination) const;
     void keepPicturesUnderBudget(std::uint64_t frame);
+    bool blendFromStrip(const SDL_FRect& target, Color4B color);
+    void dropFillStrips();
 
     Size m_canvas;
     std::shared_ptr<TextureContext> m_context;
     FontCache m_fonts;
     std::size_t m_pictureBudget = kDefaultPictureBudgetBytes;
     std::uint64_t m_trimmedFrame = 0;
+    // Opaque strips of one colour each, the canvas wide, for translucent fills.
+    std::map<std::uint32_t, SDL_Texture*> m_fillStrips;
     // Labels without a font file use the game's font asset, else a system
     // font; chosen on first use, when the asset roots are known.
     std::string m_defaultFontPath;
