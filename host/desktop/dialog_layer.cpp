@@ -1,6 +1,7 @@
 #include "host/desktop/dialog_layer.h"
 
 #include "engine/label.h"
+#include "engine/sprite.h"
 #include "host/desktop/messages.h"
 
 namespace host {
@@ -8,21 +9,31 @@ namespace host {
 namespace {
 
 constexpr engine::Color4B kDim{0, 0, 0, 150};
-constexpr engine::Color4B kPanel{250, 246, 236, 255};
-constexpr engine::Color4B kYesFill{76, 150, 84, 255};
-constexpr engine::Color4B kNoFill{150, 150, 150, 255};
-constexpr engine::Color3B kTextColor{40, 40, 40};
-constexpr engine::Rect kPanelRect{40, 270, 400, 260};
+constexpr engine::Color3B kTextColor{74, 44, 26};
+// The panel picture is 400 x 260, centred; the answers sit on its lower edge.
+constexpr engine::Vec2 kPanelCentre{240, 400};
+constexpr float kPanelWidth = 400;
+constexpr float kMessageY = 445;
+constexpr float kYesX = 140;
+constexpr float kNoX = 340;
+constexpr float kButtonY = 318;
 constexpr engine::Size kButtonSize{150, 56};
-constexpr float kButtonY = 290;
 constexpr float kTextSize = 22;
+
 constexpr float kCaptionSize = 24;
 
-engine::Node* addButton(engine::Node& parent, const std::string& caption, engine::Color4B fill, float x) {
-    auto button = engine::LayerColor::create(fill, kButtonSize.width, kButtonSize.height);
-    button->setPosition(x, kButtonY);
+// An answer: the pack's button picture with the host's caption on it. The
+// touch box is the answer's own size, so a picture that failed to load
+// still leaves the question answerable.
+engine::Node* addButton(engine::Node& parent, const char* picture, const std::string& caption, float x) {
+    auto button = engine::LayerColor::create({0, 0, 0, 0}, kButtonSize.width, kButtonSize.height);
+    button->setPosition(x - kButtonSize.width / 2, kButtonY - kButtonSize.height / 2);
+    const engine::Vec2 centre{kButtonSize.width / 2, kButtonSize.height / 2};
+    auto face = engine::Sprite::create(picture);
+    face->setPosition(centre);
+    button->addChild(std::move(face));
     auto label = engine::Label::create(caption, "", kCaptionSize);
-    label->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
+    label->setPosition(centre);
     button->addChild(std::move(label));
     return parent.addChild(std::move(button));
 }
@@ -39,20 +50,19 @@ DialogLayer::DialogLayer(const std::string& text, Answer answer) : m_answer(std:
     setModal(true);
 
     addChild(engine::LayerColor::create(kDim));
-    auto panel = engine::LayerColor::create(kPanel, kPanelRect.width, kPanelRect.height);
-    panel->setPosition(kPanelRect.x, kPanelRect.y);
+    auto panel = engine::Sprite::create("host/question_panel.png");
+    panel->setPosition(kPanelCentre);
     addChild(std::move(panel));
 
     constexpr float kMargin = 30;
-    auto message = engine::Label::create(text, "", kTextSize, {kPanelRect.width - 2 * kMargin, 0},
+    auto message = engine::Label::create(text, "", kTextSize, {kPanelWidth - 2 * kMargin, 0},
                                          engine::TextAlignment::Center);
     message->setColor(kTextColor);
-    message->setPosition(240, kPanelRect.y + kPanelRect.height - 85);
+    message->setPosition(kPanelCentre.x, kMessageY);
     addChild(std::move(message));
 
-    m_yes = addButton(*this, desktopAnswerCaption(true), kYesFill, kPanelRect.x + 25);
-    m_no = addButton(*this, desktopAnswerCaption(false), kNoFill,
-                     kPanelRect.x + kPanelRect.width - 25 - kButtonSize.width);
+    m_yes = addButton(*this, "host/question_yes.png", desktopAnswerCaption(true), kYesX);
+    m_no = addButton(*this, "host/question_no.png", desktopAnswerCaption(false), kNoX);
 }
 
 void DialogLayer::onTouchesEnded(const engine::Touches& touches) {

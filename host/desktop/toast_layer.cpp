@@ -2,13 +2,15 @@
 
 #include "engine/actions.h"
 #include "engine/label.h"
+#include "engine/sprite.h"
 
 namespace host {
 
 namespace {
 
-constexpr engine::Color4B kFill{30, 30, 30, 220};
-constexpr engine::Rect kBox{30, 100, 420, 80};
+// The toast picture is 420 x 80, centred low on the canvas.
+constexpr engine::Vec2 kCentre{240, 140};
+constexpr float kTextWidth = 380;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kTextSize = 20;
 
@@ -20,11 +22,11 @@ std::unique_ptr<ToastLayer> ToastLayer::create(const std::string& text) {
 
 ToastLayer::ToastLayer(const std::string& text) {
     setTag(kTag);
-    auto box = engine::LayerColor::create(kFill, kBox.width, kBox.height);
-    box->setPosition(kBox.x, kBox.y);
-    auto label =
-        engine::Label::create(text, "", kTextSize, {kBox.width - 40, 0}, engine::TextAlignment::Center);
-    label->setPosition(kBox.width / 2, kBox.height / 2);
+    auto box = engine::Sprite::create("host/toast.png");
+    box->setPosition(kCentre);
+    const engine::Size size = box->contentSize();
+    auto label = engine::Label::create(text, "", kTextSize, {kTextWidth, 0}, engine::TextAlignment::Center);
+    label->setPosition(size.width / 2, size.height / 2);
     box->addChild(std::move(label));
     addChild(std::move(box));
     runAction(engine::sequence(engine::delayTime(kSeconds - kFadeSeconds), engine::fadeOut(kFadeSeconds),

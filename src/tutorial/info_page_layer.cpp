@@ -28,6 +28,8 @@ void InfoPageLayer::addColorLayer(engine::Node& parent, engine::Color4B colour, 
 void InfoPageLayer::init() {
     setTouchEnabled(false);
     addColorLayer(*this, {0, 0, 0, 0}, 0, 0);
+    // The page's lines and its button stand on one panel in the game's style.
+    ui::addSprite(*this, "help/help_panel.png", 240, 400);
     const TextCatalogue::Section texts = ui::screenTexts().section(m_page.section);
 
     engine::Menu* menu = ui::addMenu(*this);
