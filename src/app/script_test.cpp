@@ -106,7 +106,8 @@ TEST(Script, BadLinesNameTheirLine) {
         {"expect screen == " + std::string(50000, '[') + std::string(50000, ']'),
          "the value nests deeper than 64 levels"},
         // Echoed words are cut to a readable length and show no control characters.
-        {std::string(10'000'000, 'x'), "unknown command '" + std::string(80, 'x') + "...'"},
+        {std::string(10'000'000, 'x'),  // NOLINT(bugprone-string-constructor): a 10 MB word on purpose
+         "unknown command '" + std::string(80, 'x') + "...'"},
         {"ju\x1b[2Jmp", "unknown command 'ju?[2Jmp'"},
     };
     for (const auto& c : cases) {

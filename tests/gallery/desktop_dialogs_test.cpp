@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -53,7 +54,7 @@ protected:
     }
 
     void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
+        for (long i = 0; i < std::lround(s * 60); ++i) {
             m_clock.advanceFrames(1);
             m_app->frame(kFrameSeconds);
         }

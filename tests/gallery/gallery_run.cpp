@@ -92,7 +92,7 @@ RunLanguage galleryLanguage() {
 }
 
 std::string galleryDirectory() {
-    const std::string language = catalogueLanguage();
+    const std::string& language = catalogueLanguage();
     const std::string dir =
         ZUMPEL_BINARY_DIR "/gallery/" + (language == kBaseLanguage ? std::string() : language + "/");
     std::filesystem::create_directories(dir);

@@ -3,7 +3,9 @@
 namespace item_shop_layout {
 
 ShopPoint iconPosition(int slot) {
-    return {97.0f + 96.0f * static_cast<float>(slot % 4), 530.0f - 115.0f * static_cast<float>(slot / 4)};
+    const int column = slot % 4;
+    const int row = slot / 4;
+    return {97.0f + 96.0f * static_cast<float>(column), 530.0f - 115.0f * static_cast<float>(row)};
 }
 
 ShopPoint cursorPosition(int slot) {

@@ -8,7 +8,10 @@ namespace trophy_screen_layout {
 namespace {
 
 float column(int trophy) { return static_cast<float>(trophy % kColumns); }
-float row(int trophy) { return static_cast<float>(trophy / kColumns); }
+float row(int trophy) {
+    const int wholeRows = trophy / kColumns;
+    return static_cast<float>(wholeRows);
+}
 
 }  // namespace
 

@@ -60,7 +60,8 @@ void drawCoinSheet(const Canvas& c, const ManifestEntry& e) {
     double fw = static_cast<double>(c.width()) / cols, fh = static_cast<double>(c.height()) / rows;
     cairo_t* cr = c.cr();
     for (int f = 0; f < cols * rows; ++f) {
-        double ox = (f % cols) * fw, oy = (f / cols) * fh;
+        const int col = f % cols, row = f / cols;
+        double ox = col * fw, oy = row * fh;
         double cx = ox + fw / 2, cy = oy + fh / 2;
         double t = static_cast<double>(f) / (cols * rows - 1);
         cairo_save(cr);

@@ -65,7 +65,8 @@ void drawRowBar(const Canvas& c, const ManifestEntry& e) {
     Rgba color = parseColor(e.param("color"), palette::kSky);
     paintBar(c, color);
     double w = c.width(), bandW = e.number("bandW", w - 140), bandH = e.number("bandH", 28);
-    double y = e.number("textY", c.height() / 2);
+    const int middle = c.height() / 2;  // a whole pixel row, as drawn so far
+    double y = e.number("textY", middle);
     roundedRectPath(c.cr(), (w - bandW) / 2, y - bandH / 2, bandW, bandH, bandH / 2);
     c.setColor(color.lighter(-0.6).withAlpha(0.55));
     cairo_fill(c.cr());
@@ -143,7 +144,10 @@ void drawGoalIcon(const Canvas& c, const ManifestEntry& e) {
     } else if (goal == "kinds") {
         const int kinds[4] = {2, 3, 4, 5};
         for (int i = 0; i < 4; ++i)
-            paintPieceAt(c, kinds[i], cx - 9 + 18 * (i % 2), cy - 12 + 16 * (i / 2), 20);
+            {
+            const int row = i / 2;
+            paintPieceAt(c, kinds[i], cx - 9 + 18 * (i % 2), cy - 12 + 16 * row, 20);
+        }
     } else {
         throw StyleError("unknown goal " + goal);
     }

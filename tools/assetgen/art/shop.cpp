@@ -72,7 +72,8 @@ void drawItemIcon(const Canvas& c, const ManifestEntry& e) {
     } else if (item == 7) {
         const int kinds[4] = {0, 2, 4, 6};
         for (int i = 0; i < 4; ++i) {
-            paintPieceAt(c, kinds[i], cx - 13 + 26 * (i % 2), cy - 11 + 22 * (i / 2), h * 0.32);
+            const int row = i / 2;
+            paintPieceAt(c, kinds[i], cx - 13 + 26 * (i % 2), cy - 11 + 22 * row, h * 0.32);
         }
         upArrow(c, w - 16, cy - 16, 8);
     } else if (item == 8) {
