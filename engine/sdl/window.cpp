@@ -65,8 +65,13 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
     }
     const Size canvas = Director::shared().designSize();
     const SDL_Point minimum{static_cast<int>(kMinimumHeight * canvas.width / canvas.height), kMinimumHeight};
+    // A size below the minimum or beyond the display (kept from another
+    // screen) gives the default size.
+    SDL_Rect display{0, 0, place.width, place.height};
+    SDL_GetDisplayBounds(0, &display);
     WindowPlace chosen = place;
-    if (chosen.width < minimum.x || chosen.height < minimum.y) {
+    if (chosen.width < minimum.x || chosen.height < minimum.y || chosen.width > display.w ||
+        chosen.height > display.h) {
         const SDL_Point size = fittingSize(canvas);
         chosen = WindowPlace{size.x, size.y, std::nullopt};
     }

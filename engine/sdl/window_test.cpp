@@ -104,13 +104,33 @@ TEST(Window, OpensAsLargeAsTheDisplayAllowsInTheCanvasShape) {
     EXPECT_NEAR(static_cast<double>(place.width) / place.height, 480.0 / 800.0, 0.01);
 }
 
+TEST(Window, ASizeBeyondTheDisplayOrBelowTheMinimumGivesTheDefault) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Director::shared().reset();
+    Window fitting;
+    ASSERT_TRUE(fitting.open("test")) << fitting.error();
+    const WindowPlace standard = fitting.windowedPlace();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const WindowPlace wrong[] = {{display.w + 1, display.h, std::nullopt}, {100, 100, std::nullopt}};
+    for (const WindowPlace& place : wrong) {
+        Window window;
+        ASSERT_TRUE(window.open("test", place)) << window.error();
+        EXPECT_EQ(window.windowedPlace().width, standard.width) << place.width << "x" << place.height;
+        EXPECT_EQ(window.windowedPlace().height, standard.height) << place.width << "x" << place.height;
+    }
+}
+
 // SDL's dummy video driver gives a real window and renderer without a display.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         Director::shared().reset();
-        ASSERT_TRUE(m_window.open("test", WindowPlace{480, 800, std::nullopt})) << m_window.error();
+        ASSERT_TRUE(m_window.open("test")) << m_window.error();
+        // One window pixel per design point (larger than the dummy display,
+        // which open() itself would not make).
+        SDL_SetWindowSize(m_window.handle(), 480, 800);
         Director::shared().setBackend(&m_window.backend());
         g_windowId = SDL_GetWindowID(m_window.handle());
         auto scene = Scene::create();
