@@ -120,6 +120,12 @@ void zumpelGuestRankLayer::moveGuest(int place, int kind, int x, int y) {
 void zumpelGuestRankLayer::drawOrderNum(int place) {
     const guestRankTable& guest = m_rules.m_GuestTable[place];
     const int pos = guest.m_nPos;
+    // An arriving customer's balloon would pass over the others' on its way:
+    // it shows once the customer stands at the counter.
+    if (guest.m_nStance == stance::kWalkingIn && !reachedCounter(guest)) {
+        hideOrder(pos);
+        return;
+    }
     const OrderBalloon balloon = orderBalloon(guest);
     m_orderDigits[pos]->show(balloon.digits, balloon.digitScale);
     m_balloons[pos]->setPosition(balloon.balloonX, balloon.balloonY);

@@ -46,6 +46,10 @@ void GuestRules::setEvents(GuestEvents* events) { m_events = events ? events : &
 
 bool GuestRules::validPlace(int place) const { return place >= 0 && place < m_nGuestPlaceNum; }
 
+bool reachedCounter(const guestRankTable& guest) {
+    return guest.m_nWalk >= guest.m_nPos * kStepWidth + guest.m_nStartX;
+}
+
 int GuestRules::walkX(int place) const { return m_GuestTable[place].m_nStartX - m_GuestTable[place].m_nWalk; }
 
 // A code of the mode that no other place among the counter's places holds,
@@ -180,8 +184,7 @@ void GuestRules::arrive(int place) {
 
 void GuestRules::walkStep(int place) {
     guestRankTable& guest = m_GuestTable[place];
-    // The walk overshoots: it ends on the first step at or past the counter.
-    if (guest.m_nPos * kStepWidth + guest.m_nStartX > guest.m_nWalk) {
+    if (!reachedCounter(guest)) {
         guest.m_nWalk += m_bItemGuestSpeed ? kFastWalk : kSlowWalk;
         m_events->moveGuest(place, guest.m_nChar, kGuestBaseX + walkX(place), kGuestY);
         m_events->drawOrderNum(place);

@@ -23,6 +23,10 @@ inline constexpr int kGuestWaitingX = 240 + 400;
 // The eating pose stands this much above the standing pose, at scale 2.
 inline constexpr int kEatingRise = 20;
 
+// The customer has walked as far as its counter position (a walk ends on the
+// first step at or past it).
+bool reachedCounter(const guestRankTable& guest);
+
 class GuestRules {
 public:
     GuestRules();

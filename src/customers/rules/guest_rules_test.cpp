@@ -77,9 +77,12 @@ TEST_F(GuestRulesTest, FirstThreeArrivalsTakePlacesInOrderAtPositionsTwoOneZero)
 }
 
 TEST_F(GuestRulesTest, WalkTakesElevenStepsAndTurnsToWaitingOnTheTwelfth) {
-    tick(11);
+    tick(10);
+    EXPECT_FALSE(reachedCounter(guest(0)));
+    tick();
     EXPECT_EQ(guest(0).m_nStance, stance::kWalkingIn);
     EXPECT_EQ(guest(0).m_nWalk, 440);
+    EXPECT_TRUE(reachedCounter(guest(0))) << "the eleventh step reaches it: its order shows from there";
     EXPECT_EQ(rules.guestXPosition(0), 448 + 135 - 440) << "place 0 stands at position 2";
     tick();
     EXPECT_EQ(guest(0).m_nStance, stance::kWaiting);
