@@ -109,7 +109,8 @@ int missionGoalProgress(int chapter, int subMission, const MissionCounters& c) {
         case 7:
         case 12:
         case 17:
-            return m_nGuestOkNum;
+            // The count goes up by two for each customer served.
+            return m_nGuestOkNum / 2;
         case 8:
         case 14:
             return c.colBombNum;

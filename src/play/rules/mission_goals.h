@@ -21,7 +21,7 @@ struct MissionCounters {
 bool missionGoalMet(int chapter, int subMission, const MissionCounters& counters);
 
 // How far the game has come towards the goal of (chapter, sub-mission), in
-// the goal's own count: pieces, points, bombs, customers, the combo popup
+// the goal's own count: pieces, points, bombs, customers served, the combo popup
 // number held, and for the per-kind goal the fewest cleared of a counted
 // kind. A goal of one event (a column blast, a coin customer) counts 0 or 1.
 int missionGoalProgress(int chapter, int subMission, const MissionCounters& counters);

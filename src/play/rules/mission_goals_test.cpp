@@ -17,6 +17,7 @@ struct Goal {
     int chapter, sub;
     std::function<void(MissionCounters&, int)> set;
     int limit;
+    int perShown = 1;  // steps of the count for one step of the count shown
 };
 
 TEST_F(MissionGoalsTest, EveryGoalIsAStrictComparison) {
@@ -29,11 +30,11 @@ TEST_F(MissionGoalsTest, EveryGoalIsAStrictComparison) {
     auto five = [](MissionCounters& c, int v) { c.comboFiveNum = v; };
     auto colDone = [](MissionCounters& c, int v) { c.colBombDone = v > 0; };
     const Goal goals[] = {
-        {0, 0, clear, 30},   {0, 1, score, 3000},  {0, 2, colDone, 0},   {0, 4, combo, 2},
-        {1, 0, clear, 100},  {1, 1, score, 20000}, {1, 2, served, 3},    {1, 3, colBombs, 2},
-        {1, 4, combo, 5},    {2, 0, clear, 300},   {2, 1, score, 40000}, {2, 2, served, 5},
-        {2, 3, rowBombs, 4}, {2, 4, colBombs, 3},  {3, 0, clear, 300},   {3, 1, score, 50000},
-        {3, 2, served, 9},   {3, 3, five, 2},
+        {0, 0, clear, 30},    {0, 1, score, 3000},  {0, 2, colDone, 0},   {0, 4, combo, 2},
+        {1, 0, clear, 100},   {1, 1, score, 20000}, {1, 2, served, 3, 2}, {1, 3, colBombs, 2},
+        {1, 4, combo, 5},     {2, 0, clear, 300},   {2, 1, score, 40000}, {2, 2, served, 5, 2},
+        {2, 3, rowBombs, 4},  {2, 4, colBombs, 3},  {3, 0, clear, 300},   {3, 1, score, 50000},
+        {3, 2, served, 9, 2}, {3, 3, five, 2},
     };
     for (const Goal& goal : goals) {
         initZumpel();
@@ -42,8 +43,9 @@ TEST_F(MissionGoalsTest, EveryGoalIsAStrictComparison) {
         EXPECT_FALSE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
         goal.set(counters, goal.limit + 1);
         EXPECT_TRUE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
-        // The count shown in the game is the one the goal compares.
-        EXPECT_EQ(missionGoalProgress(goal.chapter, goal.sub, counters), goal.limit + 1)
+        // The count shown in the game is the one the goal compares, in
+        // customers for the served count (two for each customer).
+        EXPECT_EQ(missionGoalProgress(goal.chapter, goal.sub, counters), (goal.limit + 1) / goal.perShown)
             << goal.chapter << "/" << goal.sub;
     }
 }
