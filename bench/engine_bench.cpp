@@ -70,7 +70,8 @@ void BM_ManySpritesMostlyHidden(benchmark::State& state) {
     engine::Sprite* mover = nullptr;
     for (int i = 0; i < 2500; ++i) {
         engine::Sprite* sprite = bench.scene().addChild(engine::Sprite::create(piece));
-        sprite->setPosition(static_cast<float>(i % 48) * 10, static_cast<float>(i / 48) * 15);
+        const int column = i % 48, row = i / 48;
+        sprite->setPosition(static_cast<float>(column) * 10, static_cast<float>(row) * 15);
         sprite->setVisible(i % 10 == 0);
         if (i == 0) mover = sprite;
     }

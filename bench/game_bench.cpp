@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -195,7 +196,7 @@ void drawRaw(SDL_Renderer* renderer, const std::vector<CallRecorder::Call>& call
             continue;
         }
         SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(call.texture, static_cast<Uint8>(call.opacity * 255 + 0.5f));
+        SDL_SetTextureAlphaMod(call.texture, static_cast<Uint8>(std::lround(call.opacity * 255)));
         SDL_SetTextureColorMod(call.texture, call.tint.r, call.tint.g, call.tint.b);
         const engine::Rect& s = call.source;
         const SDL_Rect source{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width),

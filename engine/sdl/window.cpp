@@ -307,8 +307,6 @@ void Window::handleWindowEvent(const SDL_Event& event) {
             call(m_callbacks.foreground);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Director::shared().markDirty();
-            break;
         case SDL_WINDOWEVENT_EXPOSED:
             Director::shared().markDirty();
             break;
