@@ -84,6 +84,10 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
         close();
         return false;
     }
+    // The software renderer draws into the window's surface; by default SDL
+    // shows that surface through a GL texture, which loads the whole GL stack
+    // (tens of MB) for one copy a frame. X11's own shared-memory image does.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
