@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/types.h"
 

@@ -26,8 +26,10 @@ constexpr int kMinimumHeight = 400;
 SDL_Point fittingSize(Size canvas) {
     SDL_Rect usable{0, 0, static_cast<int>(canvas.width), static_cast<int>(canvas.height)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const float scale = std::min({1.0f, kDisplayShare * usable.w / canvas.width, kDisplayShare * usable.h / canvas.height});
-    return {static_cast<int>(std::lround(canvas.width * scale)), static_cast<int>(std::lround(canvas.height * scale))};
+    const float scale =
+        std::min({1.0f, kDisplayShare * usable.w / canvas.width, kDisplayShare * usable.h / canvas.height});
+    return {static_cast<int>(std::lround(canvas.width * scale)),
+            static_cast<int>(std::lround(canvas.height * scale))};
 }
 
 // A place that shows no part of the window on any display is dropped.
@@ -36,7 +38,8 @@ std::optional<SDL_Point> onSomeDisplay(const WindowPlace& place) {
     const SDL_Rect window{place.position->x, place.position->y, place.width, place.height};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds{};
-        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) return place.position;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_HasIntersection(&window, &bounds))
+            return place.position;
     }
     return std::nullopt;
 }
@@ -160,7 +163,8 @@ void Window::setFullscreen(bool on) {
             SDL_SetWindowFullscreen(m_window, 0);
         }
         SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
-        if (m_windowed.position) SDL_SetWindowPosition(m_window, m_windowed.position->x, m_windowed.position->y);
+        if (m_windowed.position)
+            SDL_SetWindowPosition(m_window, m_windowed.position->x, m_windowed.position->y);
         m_coveringDisplay = false;
     }
     m_fullscreen = on;

@@ -10,6 +10,8 @@
 //   director.setBackend(&window.backend());
 //   while (!quit) { window.pumpEvents(waitMs); director.stepFrame(dt); director.drawIfNeeded(); }
 
+#include <SDL_rect.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,8 +19,6 @@
 
 #include "engine/renderer.h"
 #include "engine/types.h"
-
-#include <SDL_rect.h>
 
 struct SDL_Window;
 union SDL_Event;

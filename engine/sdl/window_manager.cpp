@@ -23,7 +23,9 @@ struct Xlib {
     GetWindowProperty getProperty = reinterpret_cast<GetWindowProperty>(load("XGetWindowProperty"));
     Free free = reinterpret_cast<Free>(load("XFree"));
 
-    void* load(const char* name) const { return library != nullptr ? SDL_LoadFunction(library, name) : nullptr; }
+    void* load(const char* name) const {
+        return library != nullptr ? SDL_LoadFunction(library, name) : nullptr;
+    }
     bool ok() const { return internAtom && defaultRoot && getProperty && free; }
 };
 
@@ -44,8 +46,8 @@ bool rootNamesCheckWindow(Display* display) {
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int status = x.getProperty(display, x.defaultRoot(display), check, 0, 1, False, AnyPropertyType, &type,
-                                     &format, &count, &after, &data);
+    const int status = x.getProperty(display, x.defaultRoot(display), check, 0, 1, False, AnyPropertyType,
+                                     &type, &format, &count, &after, &data);
     const bool named = status == Success && data != nullptr && count > 0;
     if (data != nullptr) x.free(data);
     return named;
@@ -56,7 +58,8 @@ bool rootNamesCheckWindow(Display* display) {
 bool windowManagerRuns(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
     return rootNamesCheckWindow(info.info.x11.display);
 }
 

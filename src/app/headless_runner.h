@@ -16,8 +16,8 @@ struct HeadlessOptions {
 
 // Exit codes of a run.
 inline constexpr int kRunOk = 0;
-inline constexpr int kRunFailed = 1;      // an expect failed or a command could not be done
-inline constexpr int kRunBadScript = 2;   // the script did not parse; nothing ran
+inline constexpr int kRunFailed = 1;     // an expect failed or a command could not be done
+inline constexpr int kRunBadScript = 2;  // the script did not parse; nothing ran
 
 // Runs a script; JSON lines go to `out`, messages to `err`.
 int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err);

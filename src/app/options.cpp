@@ -11,7 +11,8 @@ namespace {
 // The shipped language codes, "en|zh".
 std::string languageChoices() {
     std::string choices;
-    for (std::string_view code : kCatalogueLanguages) choices += (choices.empty() ? "" : "|") + std::string(code);
+    for (std::string_view code : kCatalogueLanguages)
+        choices += (choices.empty() ? "" : "|") + std::string(code);
     return choices;
 }
 
@@ -31,7 +32,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--script") {
-            if (!value(options.scriptPath)) return {std::nullopt, "--script needs a file (or - for standard input)"};
+            if (!value(options.scriptPath))
+                return {std::nullopt, "--script needs a file (or - for standard input)"};
         } else if (arg == "--data-dir") {
             if (!value(options.dataDirectory)) return {std::nullopt, "--data-dir needs a directory"};
         } else if (arg == "--assets") {
@@ -70,16 +72,22 @@ std::string usage(const std::string& defaultDataDirectory) {
            "F11 = full screen, M = mute).\n"
            "\n"
            "  --data-dir DIR     keep the save files in DIR\n"
-           "                     (default: " + defaultDataDirectory + ")\n"
+           "                     (default: " +
+           defaultDataDirectory +
+           ")\n"
            "  --assets DIR       read the asset pack from DIR (default: assets/ beside the program)\n"
-           "  --lang " + languageChoices() + "       the language of texts and pictures (default: the locale's,\n"
+           "  --lang " +
+           languageChoices() +
+           "       the language of texts and pictures (default: the locale's,\n"
            "                     from LC_ALL, LC_MESSAGES or LANG; English when not shipped)\n"
            "  --record FILE      window mode: also write what you do as a script for --headless\n"
            "  --headless         run without a window, from a script, at 60 frames per second\n"
            "                     of virtual time\n"
            "  --script FILE      the script to run (- = standard input); see README\n"
            "  --clock SECONDS    the wall-clock second at launch in headless mode\n"
-           "                     (default: " + std::to_string(kDefaultClockStart) + ", 2026-01-01 UTC)\n"
+           "                     (default: " +
+           std::to_string(kDefaultClockStart) +
+           ", 2026-01-01 UTC)\n"
            "  --help             this text\n";
 }
 

@@ -13,11 +13,11 @@ inline constexpr long long kDefaultClockStart = 1767225600;
 struct Options {
     bool help = false;
     bool headless = false;
-    std::string scriptPath;     // headless: the script, "-" = standard input
-    std::string dataDirectory;  // empty = the per-user data directory (window mode)
-    std::string assetDirectory; // empty = assets/ beside the executable
-    std::string recordPath;     // window mode: write what the player did as a script
-    std::string language;       // --lang: a shipped language; empty = the locale's
+    std::string scriptPath;      // headless: the script, "-" = standard input
+    std::string dataDirectory;   // empty = the per-user data directory (window mode)
+    std::string assetDirectory;  // empty = assets/ beside the executable
+    std::string recordPath;      // window mode: write what the player did as a script
+    std::string language;        // --lang: a shipped language; empty = the locale's
     long long clockStart = kDefaultClockStart;
 };
 

@@ -44,7 +44,8 @@ TEST(Options, WindowModeDefaultsAndHelp) {
     ASSERT_TRUE(help.options);
     EXPECT_TRUE(help.options->help);
     const std::string text = app::usage("/home/u/.local/share/zumpel/");
-    for (const char* option : {"--data-dir", "--assets", "--record", "--headless", "--script", "--clock", "--lang", "--help"})
+    for (const char* option :
+         {"--data-dir", "--assets", "--record", "--headless", "--script", "--clock", "--lang", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
     EXPECT_NE(text.find("/home/u/.local/share/zumpel/"), std::string::npos);
 }

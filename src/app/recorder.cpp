@@ -7,7 +7,8 @@
 
 namespace app {
 
-Recorder::Recorder(const std::string& path, int seed, int firstWallClock) : m_out(path), m_wallClock(firstWallClock) {
+Recorder::Recorder(const std::string& path, int seed, int firstWallClock)
+    : m_out(path), m_wallClock(firstWallClock) {
     m_out << "seed " << seed << "\n";
     m_out << "# recorded by zumpel --record; replay with zumpel --headless --script\n";
     // The recording carries every second the game read, so the replay's

@@ -36,9 +36,19 @@ TEST(Recorder, WritesAScriptTheHeadlessModeReplaysExactly) {
     std::vector<std::string> texts;
     for (const auto& line : std::get<std::vector<app::ScriptLine>>(parsed)) texts.push_back(line.text);
     const std::vector<std::string> expected = {
-        "seed 2147483647",   "clock hold",        "clock =1000",           "frames 2",           "touch down 100.25 200.5",
-        "frames 1",          "touch move 0.1 799.9",  "touch up 0.1 799.9", "frames 1",
-        "clock =1001",       "key back",              "background",         "foreground",
+        "seed 2147483647",
+        "clock hold",
+        "clock =1000",
+        "frames 2",
+        "touch down 100.25 200.5",
+        "frames 1",
+        "touch move 0.1 799.9",
+        "touch up 0.1 799.9",
+        "frames 1",
+        "clock =1001",
+        "key back",
+        "background",
+        "foreground",
         "host exitGame",
     };
     EXPECT_EQ(texts, expected);

@@ -5,11 +5,10 @@
 
 #include <cstddef>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -23,28 +22,54 @@ inline constexpr double kMaxCoordinate = 10000;           // design points, eith
 inline constexpr long long kMaxClockSecond = 2147483647;  // the range of --clock
 inline constexpr int kMaxExpectDepth = 64;                // nesting of [ and { in an expect value
 
-struct WaitCommand { int frames = 0; };  // wait S and frames N both become frames
+struct WaitCommand {
+    int frames = 0;
+};  // wait S and frames N both become frames
 struct ClockCommand {
     enum class Kind { Advance, Set, Hold } kind = Kind::Advance;
     long long seconds = 0;
 };
-struct TapCommand { float x = 0, y = 0; };
-struct DragCommand { float x0 = 0, y0 = 0, x1 = 0, y1 = 0; int moves = 4; };
+struct TapCommand {
+    float x = 0, y = 0;
+};
+struct DragCommand {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int moves = 4;
+};
 // touch down|move|up X Y: one touch event; recordings use these.
 struct TouchCommand {
     enum class Phase { Down, Move, Up } phase = Phase::Down;
     float x = 0, y = 0;
 };
 // key back: the device back key; key escape: the desktop's Esc (escape_key.h).
-struct BackKeyCommand { bool escape = false; };
+struct BackKeyCommand {
+    bool escape = false;
+};
 // seed N: seeds the random draw (recordings of the window start with it).
-struct SeedCommand { int seed = 0; };
-struct BackgroundCommand { bool background = true; };
-struct HostCommand { std::string name; int arg = 0; };
-struct AnswerCommand { std::string request; bool yes = false; };
-struct DumpCommand { bool nodes = false; bool board = false; };
-struct ShotCommand { std::string path; };
-struct BotCommand { int moves = 0; };
+struct SeedCommand {
+    int seed = 0;
+};
+struct BackgroundCommand {
+    bool background = true;
+};
+struct HostCommand {
+    std::string name;
+    int arg = 0;
+};
+struct AnswerCommand {
+    std::string request;
+    bool yes = false;
+};
+struct DumpCommand {
+    bool nodes = false;
+    bool board = false;
+};
+struct ShotCommand {
+    std::string path;
+};
+struct BotCommand {
+    int moves = 0;
+};
 // expect PATH OP VALUE: checks the last JSON line printed.
 struct ExpectCommand {
     std::string path;

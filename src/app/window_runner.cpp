@@ -235,7 +235,8 @@ private:
     }
 
     void loop() {
-        const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStepSeconds));
+        const auto step =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStepSeconds));
         m_nextStep = Clock::now();
         int idleSteps = 0;
         while (!m_quit && !m_game->hasEnded()) {
@@ -246,7 +247,8 @@ private:
             }
             const auto wake = m_nextStep + step * idleSteps;
             const auto untilWake = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
-            const bool input = m_window.pumpEvents(static_cast<int>(std::max<long long>(0, untilWake.count()))) > 0;
+            const bool input =
+                m_window.pumpEvents(static_cast<int>(std::max<long long>(0, untilWake.count()))) > 0;
             runDueSteps(step, idleSteps + kMaxStepsPerLoop);
             engine::Director::shared().drawIfNeeded();
             // Input may have started something (or posted a host call-back

@@ -25,7 +25,8 @@ std::optional<int> parseInt(const std::string& text, int low, int high) {
 }
 
 // Reads one "key=value" line into settings; false if it is not understood.
-bool readLine(const std::string& line, WindowSettings& settings, std::optional<int>& x, std::optional<int>& y) {
+bool readLine(const std::string& line, WindowSettings& settings, std::optional<int>& x,
+              std::optional<int>& y) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) return false;
     const std::string key = line.substr(0, equals);

@@ -56,8 +56,9 @@ TEST_F(WindowSettingsTest, WrittenSettingsReadBackAndMissingMeansDefaults) {
 
 TEST_F(WindowSettingsTest, AnyLineNotUnderstoodGivesAllTheDefaults) {
     const char* files[] = {
-        "muted=1\nfullscreen=yes\n",     "muted=1\nwidth=0\n",  "muted=1\nwidth=480px\n",
-        "muted=1\nx=10\n",               "muted=1\ncolour=red\n", "muted=1\n\x01\x02\xff\n",
+        "muted=1\nfullscreen=yes\n",     "muted=1\nwidth=0\n",
+        "muted=1\nwidth=480px\n",        "muted=1\nx=10\n",
+        "muted=1\ncolour=red\n",         "muted=1\n\x01\x02\xff\n",
         "muted=1\nheight=99999999999\n",
     };
     for (const char* text : files) {

@@ -9,7 +9,7 @@ const int kCoinPackCredit[kCoinPackCount] = {200, 500, 1200, 1800, 2400, 3000};
 const char* const m_szNameTitle[kNameTitleCount] = {"n1", "n2", "n3",  "n4",  "n5",  "n6", "n7",
                                                     "n8", "n9", "n10", "n11", "n12", "n13"};
 
-#define ZUMPEL_GUEST(kind)                                                                  \
+#define ZUMPEL_GUEST(kind)                                                                    \
     "game/guest/" kind "_01.png", "game/guest/" kind "_02.png", "game/guest/" kind "_03.png", \
         "game/guest/" kind "_04.png"
 const char* const m_szGuestPng[kGuestKinds * kGuestPoses] = {
@@ -25,13 +25,13 @@ const char* const m_szNewPuzzleName[kCellCodeCount] = {
     "game/new_block/block_pm_6.png", "game/bomb/new_game_010.png",    "game/bomb/new_game_009.png",
 };
 
-#define ZUMPEL_BLOCKS(suffix)                                                                  \
-    "game/block/block_bee_" suffix ".png", "game/block/block_chicken_" suffix ".png",           \
-        "game/block/block_cow_" suffix ".png", "game/block/block_frog_" suffix ".png",          \
-        "game/block/block_giraffe_" suffix ".png", "game/block/block_panda_" suffix ".png",     \
-        "game/block/block_pig_" suffix ".png", "game/block/block_rabbit_" suffix ".png",        \
-        "game/block/block_sheep_" suffix ".png", "game/block/block_tiger_" suffix ".png",       \
-        "game/block/block_lemon_" suffix ".png", "game/block/block_apple_" suffix ".png",       \
+#define ZUMPEL_BLOCKS(suffix)                                                               \
+    "game/block/block_bee_" suffix ".png", "game/block/block_chicken_" suffix ".png",       \
+        "game/block/block_cow_" suffix ".png", "game/block/block_frog_" suffix ".png",      \
+        "game/block/block_giraffe_" suffix ".png", "game/block/block_panda_" suffix ".png", \
+        "game/block/block_pig_" suffix ".png", "game/block/block_rabbit_" suffix ".png",    \
+        "game/block/block_sheep_" suffix ".png", "game/block/block_tiger_" suffix ".png",   \
+        "game/block/block_lemon_" suffix ".png", "game/block/block_apple_" suffix ".png",   \
         "game/bomb/new_game_010.png", "game/bomb/new_game_009.png"
 const char* const m_szPuzzleName[2 * kOldPieceImages] = {ZUMPEL_BLOCKS("n"), ZUMPEL_BLOCKS("s")};
 #undef ZUMPEL_BLOCKS

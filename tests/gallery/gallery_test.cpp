@@ -220,9 +220,8 @@ TEST(GalleryChecks, CatchOverlappingButtonsAndALabelPastItsPanel) {
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("buttons back.png"), std::string::npos);
     EXPECT_NE(problems[0].find("tab.png"), std::string::npos);
-    EXPECT_NE(
-        problems[1].find("\"too long for its plate\" [90,108,260,24] runs past its panel plate.png"),
-        std::string::npos);
+    EXPECT_NE(problems[1].find("\"too long for its plate\" [90,108,260,24] runs past its panel plate.png"),
+              std::string::npos);
     EXPECT_TRUE(layoutProblems(nullptr, isPanel).empty());
 }
 

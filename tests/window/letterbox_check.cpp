@@ -59,9 +59,9 @@ bool readXwd(const std::string& path, Shot& shot, std::string& error) {
                                            static_cast<std::size_t>(x) * bytesPerPixel];
             // Red, green, blue from the most significant byte down.
             const unsigned char* high = byteOrder == 0 ? p + 2 : p + bytesPerPixel - 3;
-            const std::uint32_t value = byteOrder == 0
-                                            ? (std::uint32_t{high[0]} << 16) | (std::uint32_t{high[-1]} << 8) | p[0]
-                                            : (std::uint32_t{high[0]} << 16) | (std::uint32_t{high[1]} << 8) | high[2];
+            const std::uint32_t value =
+                byteOrder == 0 ? (std::uint32_t{high[0]} << 16) | (std::uint32_t{high[-1]} << 8) | p[0]
+                               : (std::uint32_t{high[0]} << 16) | (std::uint32_t{high[1]} << 8) | high[2];
             shot.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) +
                         static_cast<std::size_t>(x)] = value & 0xffffff;
         }
@@ -109,15 +109,18 @@ int main(int argc, char** argv) {
     const int width = right - left + 1;
     const int height = bottom - top + 1;
     char summary[160];
-    std::snprintf(summary, sizeof summary, "picture %dx%d at (%d, %d) on %dx%d, bars #%06x", width, height, left,
-                  top, shot.width, shot.height, static_cast<unsigned>(bar));
+    std::snprintf(summary, sizeof summary, "picture %dx%d at (%d, %d) on %dx%d, bars #%06x", width, height,
+                  left, top, shot.width, shot.height, static_cast<unsigned>(bar));
     // Everything outside the picture is bar by construction; what remains
     // is its shape and place.
     const bool fills = near(width, shot.width, 1) || near(height, shot.height, 1);
     const bool shape = near(width * 5, height * 3, 10);
     const bool centred = near(left, shot.width - 1 - right, 2) && near(top, shot.height - 1 - bottom, 2);
     if (!fills || !shape || !centred) {
-        std::cout << summary << ": " << (!fills ? "does not fill the screen" : !shape ? "is not 3:5" : "is not centred")
+        std::cout << summary << ": "
+                  << (!fills   ? "does not fill the screen"
+                      : !shape ? "is not 3:5"
+                               : "is not centred")
                   << "\n";
         return 1;
     }

@@ -2,8 +2,8 @@
 
 #include "customers/rules/guest_rules.h"
 #include "engine/actions.h"
-#include "play/rules/score_rules.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
+#include "play/rules/score_rules.h"
 #include "sound/sound.h"
 #include "state/globals.h"
 #include "state/save_files.h"

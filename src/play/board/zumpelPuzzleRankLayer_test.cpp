@@ -1,3 +1,5 @@
+#include "play/board/zumpelPuzzleRankLayer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "customers/rules/guest_rules.h"
 #include "engine/audio.h"
 #include "engine/testing/fake_backend.h"
-#include "play/board/zumpelPuzzleRankLayer.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"

@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "state/rules_test_fixture.h"
 #include "state/globals.h"
+#include "state/rules_test_fixture.h"
 
 namespace {
 

@@ -143,8 +143,7 @@ void drawGoalIcon(const Canvas& c, const ManifestEntry& e) {
         paintNamedIcon(c, "heart", cx, cy - 2, w * 0.6);
     } else if (goal == "kinds") {
         const int kinds[4] = {2, 3, 4, 5};
-        for (int i = 0; i < 4; ++i)
-            {
+        for (int i = 0; i < 4; ++i) {
             const int row = i / 2;
             paintPieceAt(c, kinds[i], cx - 9 + 18 * (i % 2), cy - 12 + 16 * row, 20);
         }
