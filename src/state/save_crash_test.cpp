@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,10 +119,14 @@ void writeAll() {
     int generation =
         std::max({m_nHeartNum, m_savePreTime, m_nMoney, m_nTrophyCondition[0], m_saveTrophyNewTime[0]}) + 1;
     if (::write(reportFd, &readOk, 1) != 1) ::_exit(2);
+    // The first whole generation on disk is reported too, so the parent can
+    // time one and spread its kills over a write however slow the machine.
+    const int first = generation;
     for (;; ++generation) {
         setGeneration(generation);
         writeAll();
         flushSaveFiles();
+        if (generation == first && ::write(reportFd, "g", 1) != 1) ::_exit(2);
     }
 }
 
@@ -163,10 +168,17 @@ TEST(SaveFilesCrash, AKilledWriterNeverLeavesATornOrMissingFile) {
         ::close(report[1]);
         char readOk = 0;
         ASSERT_EQ(::read(report[0], &readOk, 1), 1);
-        ::close(report[0]);
         EXPECT_EQ(readOk, '1') << "a file could not be read after kill " << kill;
-
-        ::usleep(std::uniform_int_distribution<unsigned>(0, 20000)(random));
+        const auto begun = std::chrono::steady_clock::now();
+        char written = 0;
+        ASSERT_EQ(::read(report[0], &written, 1), 1);
+        ::close(report[0]);
+        // Twice the time of one generation (at least 20 ms): under an
+        // emulator a generation takes several times longer than here.
+        const auto oneGeneration =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+        const auto window = std::max<long long>(20000, 2 * oneGeneration.count());
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long long>(0, window)(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
