@@ -5,16 +5,7 @@
 # the window at its size and place.
 # usage: window_fullscreen.sh ZUMPEL LETTERBOX_CHECK SAVE_FIXTURE wm|none   (under with_xvfb.sh)
 set -euo pipefail
-# The game's window once it is shown (SDL may make more than one X window
-# of that name); polled, as a window manager may map it late.
-find_window() {
-  for _ in $(seq 100); do
-    local found
-    found=$(xdotool search --onlyvisible --name '^zumpel$' 2>/dev/null | head -n 1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/window_lib.sh"
 zumpel=$1
 check=$2
 fixture=$3
@@ -24,14 +15,7 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 
-if [ "$mode" = wm ]; then
-  # Windows mapped while openbox is still starting may never be shown: wait
-  # until it has started (it runs the --startup command then).
-  openbox --startup "touch $work/openbox.ready" > "$work/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -e "$work/openbox.ready" ] && break; sleep 0.1; done
-  [ -e "$work/openbox.ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
-fi
+[ "$mode" = wm ] && start_openbox
 "$fixture" "$work/data" m_saveTutorialOk=1 > /dev/null
 "$zumpel" --data-dir "$work/data" --record "$work/session.zs" > "$work/log" 2>&1 &
 pids+=($!)

@@ -10,16 +10,7 @@
 #     board, the same every time.
 # usage: window_session.sh ZUMPEL SAVE_FIXTURE   (under with_xvfb.sh)
 set -euo pipefail
-# The game's window once it is shown (SDL may make more than one X window
-# of that name); polled, as a window manager may map it late.
-find_window() {
-  for _ in $(seq 100); do
-    local found
-    found=$(xdotool search --onlyvisible --name '^zumpel$' 2>/dev/null | head -n 1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/window_lib.sh"
 zumpel=$1
 fixture=$2
 work=$(mktemp -d)
@@ -29,12 +20,7 @@ export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/zumpel/window.conf
 state=(m_saveTutorialOk=1 m_nHeartNum=5 m_savePreTime=1767225600)
 
-# Windows mapped while openbox is still starting may never be shown: wait
-# until it has started (it runs the --startup command then).
-openbox --startup "touch $work/openbox.ready" > "$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "$work/openbox.ready" ] && break; sleep 0.1; done
-[ -e "$work/openbox.ready" ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+start_openbox
 
 fail() { echo "$*"; cat "$work/log" 2>/dev/null | grep -v destory | tail -20; exit 1; }
 

@@ -4,16 +4,7 @@
 # recorded, and the recording replayed headless must reach the same screen.
 # usage: window_xvfb.sh ZUMPEL   (run under with_xvfb.sh)
 set -euo pipefail
-# The game's window once it is shown (SDL may make more than one X window
-# of that name); polled, as a window manager may map it late.
-find_window() {
-  for _ in $(seq 100); do
-    local found
-    found=$(xdotool search --onlyvisible --name '^zumpel$' 2>/dev/null | head -n 1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/window_lib.sh"
 zumpel=$1
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
