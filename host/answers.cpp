@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "host/request.h"
+#include "state/requests.h"
 
 namespace host {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "host/request.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/requests.h"
 
 namespace host {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "host/changed_globals.h"
-#include "host/request.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
+#include "state/requests.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "host/request.h"
+#include "state/requests.h"
 
 namespace host {
 

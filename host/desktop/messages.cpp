@@ -1,9 +1,9 @@
 #include "host/desktop/messages.h"
 
 #include "engine/file_utils.h"
-#include "host/request.h"
 #include "state/catalogue.h"
 #include "state/game_ids.h"
+#include "state/requests.h"
 #include "state/tables.h"
 
 namespace host {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/request.h"
+#include "state/requests.h"
 
 namespace host {
 

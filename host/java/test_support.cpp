@@ -14,9 +14,9 @@
 #include "app/options.h"
 #include "host/callbacks.h"
 #include "host/jni/jni_host.h"
-#include "host/request.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
+#include "state/requests.h"
 
 namespace {
 

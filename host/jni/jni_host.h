@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "host/request.h"
+#include "state/requests.h"
 
 namespace host {
 

@@ -8,7 +8,7 @@
 
 #include "host/answers.h"
 #include "host/callbacks.h"
-#include "host/request.h"
+#include "state/requests.h"
 
 namespace app {
 

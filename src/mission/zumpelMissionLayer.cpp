@@ -1,9 +1,9 @@
 #include "mission/zumpelMissionLayer.h"
 
-#include "host/request.h"
-#include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/requests.h"
+#include "state/screen_requests.h"
 
 zumpelMissionLayer::zumpelMissionLayer() : ScreenLayer("zumpelMissionLayer") {}
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "host/request.h"
 #include "mission/rules/sub_mission_rules.h"
 #include "mission/rules/sub_mission_tables.h"
-#include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/requests.h"
+#include "state/screen_requests.h"
 #include "ui/add_nodes.h"
 #include "ui/lock_marks.h"
 #include "ui/screen_texts.h"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/log.h"
-#include "host/request.h"
 #include "mission/rules/sub_mission_tables.h"
 #include "play/rules/hud_layout.h"
 #include "play/rules/item_rules.h"
 #include "play/rules/phase_machine.h"
 #include "screens/rules/level_rules.h"
 #include "state/globals.h"
+#include "state/requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
 

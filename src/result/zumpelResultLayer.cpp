@@ -1,10 +1,10 @@
 #include "result/zumpelResultLayer.h"
 
 #include "engine/log.h"
-#include "host/request.h"
 #include "sound/sound.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/requests.h"
 #include "ui/add_nodes.h"
 #include "ui/banner_slide.h"
 

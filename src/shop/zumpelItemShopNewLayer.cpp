@@ -1,10 +1,10 @@
 #include "shop/zumpelItemShopNewLayer.h"
 
-#include "host/request.h"
-#include "screens/rules/screen_flow_rules.h"
 #include "shop/rules/stored_values.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/requests.h"
+#include "state/screen_requests.h"
 #include "ui/screen_texts.h"
 
 zumpelItemShopNewLayer::zumpelItemShopNewLayer() : ScreenLayer("zumpelItemShopNewLayer") {}

@@ -6,9 +6,9 @@
 
 #include "engine/log.h"
 #include "hearts/rules/heart_rules.h"
-#include "host/request.h"
 #include "shop/rules/stored_values.h"
 #include "state/globals.h"
+#include "state/requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
 

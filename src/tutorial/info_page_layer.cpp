@@ -5,7 +5,7 @@
 
 #include "engine/label.h"
 #include "engine/menu.h"
-#include "screens/rules/screen_flow_rules.h"
+#include "state/screen_requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
 

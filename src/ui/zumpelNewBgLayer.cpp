@@ -1,11 +1,11 @@
 #include "ui/zumpelNewBgLayer.h"
 
 #include "hearts/rules/heart_rules.h"
-#include "host/request.h"
 #include "screens/rules/level_rules.h"
-#include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/requests.h"
+#include "state/screen_requests.h"
 #include "state/tables.h"
 #include "state/wall_clock.h"
 #include "ui/add_nodes.h"

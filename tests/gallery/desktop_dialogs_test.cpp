@@ -18,9 +18,9 @@
 #include "gallery_run.h"
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/toast_layer.h"
-#include "host/request.h"
 #include "shot_checks.h"
 #include "state/globals.h"
+#include "state/requests.h"
 #include "state/test_temp_dir.h"
 #include "state/wall_clock.h"
 

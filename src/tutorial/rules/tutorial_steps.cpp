@@ -1,9 +1,9 @@
 #include "tutorial/rules/tutorial_steps.h"
 
-#include "screens/rules/screen_flow_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
+#include "state/screen_requests.h"
 #include "tutorial/rules/tutorial_tables.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/request.h"
+#include "state/requests.h"
 
 #include <algorithm>
 
