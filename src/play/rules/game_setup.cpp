@@ -4,6 +4,9 @@
 
 void resetGameGlobals() {
     m_nNowScore = 0;
+    // A pause asked in the game that was left (QUIT in its pause box) must
+    // not pause this one.
+    m_bContinue = false;
     m_bDoubleOn = false;
     m_bLevelUp = false;
     m_bMissionClear = false;
