@@ -120,6 +120,30 @@ TEST(AssetPack, EveryWordOfAPictureHasItsChineseWordsAndNoLatinOnes) {
     EXPECT_GT(worded, 80);
 }
 
+// A row with a muted twin ("X_lock.png") is drawn open when its chapter is
+// open: only the twin may say why it is locked, so the open picture's words
+// differ from the twin's in every language.
+TEST(AssetPack, AnOpenRowDoesNotCarryItsLockNote) {
+    const std::vector<ManifestEntry> entries = loadManifest();
+    int pairs = 0;
+    for (const ManifestEntry& locked : entries) {
+        const std::string suffix = "_lock.png";
+        if (locked.path.size() <= suffix.size() ||
+            locked.path.compare(locked.path.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string openPath = locked.path.substr(0, locked.path.size() - suffix.size()) + ".png";
+        auto open = std::find_if(entries.begin(), entries.end(),
+                                 [&](const ManifestEntry& e) { return e.path == openPath; });
+        ASSERT_NE(open, entries.end()) << locked.path << " has no open picture";
+        for (const char* key : {"sub", "sub@zh"}) {
+            if (locked.param(key).empty()) continue;
+            ++pairs;
+            EXPECT_NE(open->param(key), locked.param(key)) << openPath << ": " << key;
+        }
+    }
+    EXPECT_EQ(pairs, 6);
+}
+
 TEST(AssetPack, DigitStripsAreTenFramesOfTheirFrameSize) {
     int strips = 0;
     for (const ManifestEntry& e : loadManifest()) {
