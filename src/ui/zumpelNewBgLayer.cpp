@@ -19,6 +19,10 @@ constexpr float kDigitWidth = 16;
 constexpr float kDigitHeight = 21;
 constexpr engine::Color3B kHeartTextColor{253, 254, 0};
 constexpr int kLevelDigitCount = 2;
+// The level bar's fill, cut to the share of the points toward the next level.
+constexpr const char* kLevelBarFill = "main/newmain/level_bar_fill.png";
+constexpr int kLevelBarWidth = 100;
+constexpr float kLevelBarHeight = 4;
 constexpr int kCoinDigitCount = 8;
 
 }  // namespace
@@ -48,6 +52,9 @@ void zumpelNewBgLayer::init() {
     m_nNameTitle = processNameTitleCheck();
     ui::addLabel(*this, ui::screenTexts().text("nametitle", m_szNameTitle[m_nNameTitle]), 18, 111, 672)
         ->setVisible(l.showLevel);
+    ui::addSprite(*this, "main/newmain/level_bar.png", 136, 659)->setVisible(l.showLevel);
+    m_levelBarFill = ui::addSprite(*this, kLevelBarFill, 86, 659);
+    m_levelBarFill->setAnchorPoint({0, 0.5f});
 
     ui::addSprite(*this, "main/newmain/new_menu_090.png", 353 + cx, 672 + cy)->setVisible(l.showCoins);
     m_coinDigits.emplace(*this, kDigitStrip, kDigitWidth, kDigitHeight, kCoinDigitCount);
@@ -116,6 +123,9 @@ void zumpelNewBgLayer::drawLvNum() {
     } else {
         m_levelDigits->hide();
     }
+    const int filled = levelProgressWidth(m_nLevel, m_nLevelCnt, kLevelBarWidth);
+    m_levelBarFill->setTextureRect({0, 0, static_cast<float>(filled), kLevelBarHeight});
+    m_levelBarFill->setVisible(m_layout.showLevel && filled > 0);
 }
 
 void zumpelNewBgLayer::drawMyMoneyNum() {

@@ -61,6 +61,7 @@ private:
     std::optional<DigitRow> m_levelDigits;
     std::optional<DigitRow> m_coinDigits;
     std::array<engine::Sprite*, 5> m_heartIcons{};
+    engine::Sprite* m_levelBarFill = nullptr;
     engine::Sprite* m_fullMarker = nullptr;
     engine::Label* m_extraHearts = nullptr;
     engine::Label* m_countdown = nullptr;

@@ -23,6 +23,13 @@ void processLevelCheck() {
     m_bLevelUp = true;
 }
 
+int levelProgressWidth(int level, int points, int fullWidth) {
+    const int needed = levelPointsNeeded(level);
+    if (needed == 0) return fullWidth;
+    const long long filled = static_cast<long long>(std::clamp(points, 0, needed)) * fullWidth / needed;
+    return static_cast<int>(filled);
+}
+
 int processNameTitleCheck() {
     // First level of each title after the first.
     static constexpr int kTitleStarts[12] = {2, 5, 9, 14, 20, 27, 35, 44, 54, 65, 77, 90};

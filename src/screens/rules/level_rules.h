@@ -12,5 +12,9 @@ int levelPointsNeeded(int level);
 // draws nothing.
 void processLevelCheck();
 
+// How much of a bar `fullWidth` wide the points toward the next level fill:
+// 0..fullWidth, and the whole bar at the top level.
+int levelProgressWidth(int level, int points, int fullWidth);
+
 // Title index 0..12 for the current m_nLevel.
 int processNameTitleCheck();

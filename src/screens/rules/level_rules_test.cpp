@@ -31,6 +31,17 @@ TEST(LevelRules, OneCheckFollowsTheTable) {
     }
 }
 
+TEST(LevelRules, ProgressFillsTheBarTowardTheNextLevel) {
+    const int cases[][4] = {
+        // level, points, bar width, filled
+        {0, 0, 100, 0},   {0, 20, 100, 50},   {0, 39, 100, 97},     {0, 40, 100, 100}, {0, 400, 100, 100},
+        {0, -5, 100, 0},  {30, 40, 100, 50},  {98, 119, 100, 99},   {99, 0, 100, 100}, {99, 5000, 100, 100},
+        {50, 99, 7, 6},   {80, 2147483647, 100, 100},
+    };
+    for (const auto& [level, points, width, filled] : cases)
+        EXPECT_EQ(levelProgressWidth(level, points, width), filled) << "level " << level << " points " << points;
+}
+
 TEST(LevelRules, TitleChangesAtTheBordersOfTheTable) {
     const int borders[][2] = {{0, 0},   {1, 0},   {2, 1},   {4, 1},   {5, 2},  {8, 2},  {9, 3},
                               {13, 3},  {14, 4},  {19, 4},  {20, 5},  {26, 5}, {27, 6}, {34, 6},

@@ -166,6 +166,9 @@ void drawLevelPanel(const Canvas& c, const ManifestEntry& e) {
     drawText(c, requireParam(e, "text"), t, 13, h / 2);
 }
 
+// The groove of a thin bar (the level progress), its fill drawn by the game.
+void drawTroughStyle(const Canvas& c, const ManifestEntry&) { trough(c, 0.75, 0.75, c.width() - 1.5, c.height() - 1.5); }
+
 // Status bar: the hearts row, with five empty heart slots under the icons.
 void drawHeartsPanel(const Canvas& c, const ManifestEntry& e) {
     cairo_t* cr = c.cr();
@@ -196,6 +199,7 @@ void registerHudStyles(StyleTable& t) {
     t["balloon"] = drawBalloon;
     t["coinpanel"] = drawCoinPanel;
     t["levelpanel"] = drawLevelPanel;
+    t["trough"] = drawTroughStyle;
     t["heartspanel"] = drawHeartsPanel;
 }
 
