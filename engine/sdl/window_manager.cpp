@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <atomic>
+
+#include "engine/log.h"
+
 namespace engine::sdl {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -16,12 +20,14 @@ struct Xlib {
     using GetWindowProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*,
                                       unsigned long*, unsigned long*, unsigned char**);
     using Free = int (*)(void*);
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
 
     void* library = SDL_LoadObject("libX11.so.6");
     InternAtom internAtom = reinterpret_cast<InternAtom>(load("XInternAtom"));
     DefaultRootWindow defaultRoot = reinterpret_cast<DefaultRootWindow>(load("XDefaultRootWindow"));
     GetWindowProperty getProperty = reinterpret_cast<GetWindowProperty>(load("XGetWindowProperty"));
     Free free = reinterpret_cast<Free>(load("XFree"));
+    SetErrorHandler setErrorHandler = reinterpret_cast<SetErrorHandler>(load("XSetErrorHandler"));
 
     void* load(const char* name) const {
         return library != nullptr ? SDL_LoadFunction(library, name) : nullptr;
@@ -53,19 +59,85 @@ bool rootNamesCheckWindow(Display* display) {
     return named;
 }
 
+std::atomic<::Window> g_watched{0};
+std::atomic<bool> g_destroyed{false};
+XErrorHandler g_previousErrorHandler = nullptr;
+SDL_EventFilter g_previousFilter = nullptr;
+void* g_previousFilterData = nullptr;
+
+// Errors about the watched window, or about any window or drawable once it
+// is gone (SDL still draws to it and tears it down), are expected.
+int onXError(Display* display, XErrorEvent* error) {
+    const ::Window watched = g_watched;
+    const bool aboutWatched = watched != 0 && error->resourceid == watched;
+    const bool afterDestruction =
+        g_destroyed && (error->error_code == BadWindow || error->error_code == BadDrawable);
+    if (aboutWatched || afterDestruction) {
+        if (!g_destroyed.exchange(true))
+            log("window: destroyed from outside (X error %d)", error->error_code);
+        return 0;
+    }
+    return g_previousErrorHandler != nullptr ? g_previousErrorHandler(display, error) : 0;
+}
+
+// The X events come as SDL_SYSWMEVENT; only the window's destruction is
+// kept in the queue (it wakes the loop), the rest are dropped here.
+int onEvent(void*, SDL_Event* event) {
+    if (event->type == SDL_SYSWMEVENT) {
+        const SDL_SysWMmsg* message = event->syswm.msg;
+        if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return 0;
+        const XEvent& x = message->msg.x11.event;
+        if (x.type != DestroyNotify || x.xdestroywindow.window != g_watched) return 0;
+        if (!g_destroyed.exchange(true)) log("window: destroyed from outside");
+        return 1;
+    }
+    return g_previousFilter != nullptr ? g_previousFilter(g_previousFilterData, event) : 1;
+}
+
+bool x11Info(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
 }  // namespace
 
 bool windowManagerRuns(SDL_Window* window) {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return true;
+    if (!x11Info(window, info)) return true;
     return rootNamesCheckWindow(info.info.x11.display);
 }
+
+void takeXErrors() {
+    static bool taken = false;
+    if (taken || xlib().setErrorHandler == nullptr) return;
+    taken = true;
+    g_previousErrorHandler = xlib().setErrorHandler(onXError);
+}
+
+void watchForDestruction(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!x11Info(window, info)) return;
+    takeXErrors();
+    g_destroyed = false;
+    g_watched = info.info.x11.window;
+    SDL_EventFilter filter = nullptr;
+    void* filterData = nullptr;
+    if (SDL_GetEventFilter(&filter, &filterData) == SDL_FALSE || filter != onEvent) {
+        g_previousFilter = filter;
+        g_previousFilterData = filterData;
+        SDL_SetEventFilter(onEvent, nullptr);
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool windowDestroyed() { return g_destroyed; }
 
 #else
 
 bool windowManagerRuns(SDL_Window*) { return true; }
+void watchForDestruction(SDL_Window*) {}
+bool windowDestroyed() { return false; }
+void takeXErrors() {}
 
 #endif
 

@@ -11,12 +11,14 @@
 #include "app/escape_key.h"
 #include "app/game_app.h"
 #include "app/recorder.h"
+#include "app/stop_signals.h"
 #include "app/window_settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sdl/window.h"
+#include "engine/sdl/window_manager.h"
 #include "host/desktop/desktop_host.h"
 #include "play/rules/phase_machine.h"
 #include "state/globals.h"
@@ -69,6 +71,7 @@ public:
             engine::AudioEngine::shared().setMuted(m_settings.muted);
             connectInput();
             loop();
+            logWhyLeaving();
             writeSettings();
             m_game = nullptr;
         }
@@ -105,12 +108,14 @@ private:
     }
 
     bool openWindow() {
+        engine::sdl::takeXErrors();
         if (!m_window.open("zumpel", m_settings.place)) {
             std::cerr << "zumpel: cannot open a window: " << m_window.error()
                       << "; to play without a display run: zumpel --headless --data-dir DIR --script FILE\n";
             return false;
         }
         m_window.setIcon(kWindowIcon);
+        engine::sdl::watchForDestruction(m_window.handle());
         if (m_settings.fullscreen) m_window.setFullscreen(true);
         // The game reads the wall clock as sampled once per step, so that a
         // recording can carry exactly the seconds it read.
@@ -234,12 +239,24 @@ private:
         return std::clamp(steps - 1, 0, kMaxIdleSteps);
     }
 
+    // A signal or the window's destruction ends the game at once, wherever
+    // it is: a game in progress is left as it is, the saves are already
+    // written or flushed on the way out.
+    bool leaving() const {
+        return m_quit || m_game->hasEnded() || m_stopSignals.received() != 0 ||
+               engine::sdl::windowDestroyed();
+    }
+
+    void logWhyLeaving() const {
+        if (const int signal = m_stopSignals.received()) engine::log("window: signal %d; leaving", signal);
+    }
+
     void loop() {
         const auto step =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStepSeconds));
         m_nextStep = Clock::now();
         int idleSteps = 0;
-        while (!m_quit && !m_game->hasEnded()) {
+        while (!leaving()) {
             if (m_game->isInBackground()) {
                 m_window.pumpEvents(kBackgroundWaitMs);
                 m_nextStep = Clock::now();
@@ -259,7 +276,7 @@ private:
 
     void runDueSteps(Clock::duration step, int allowed) {
         int steps = 0;
-        while (Clock::now() >= m_nextStep && steps < allowed && !m_game->hasEnded()) {
+        while (Clock::now() >= m_nextStep && steps < allowed && !leaving()) {
             m_frameSecond = systemSecond();
             if (m_recorder) m_recorder->wallClock(m_frameSecond);
             m_game->frame(static_cast<float>(kStepSeconds));
@@ -270,6 +287,8 @@ private:
         if (steps == allowed) m_nextStep = Clock::now() + step;
     }
 
+    // First: the signals are blocked before the window and the game start threads.
+    StopSignals m_stopSignals;
     const Options& m_options;
     const int m_seed;
     std::string m_settingsPath;

@@ -22,40 +22,6 @@ state=(m_saveTutorialOk=1 m_nHeartNum=5 m_savePreTime=1767225600)
 
 start_openbox
 
-fail() { echo "$*"; cat "$work/log" 2>/dev/null | grep -v destory | tail -20; exit 1; }
-
-# launch NAME [ARGS]: starts the game on a fresh saved state; sets pid, window, WIDTH, HEIGHT.
-launch() {
-  rm -rf "$work/data"
-  "$fixture" "$work/data" "${state[@]}" > /dev/null
-  "$zumpel" --data-dir "$work/data" --record "$work/$1.zs" > "$work/log" 2>&1 &
-  pid=$!
-  pids+=($pid)
-  window=$(find_window)
-  [ -n "$window" ] || fail "no window appeared; windows: $(xdotool search --name . 2>&1 | head -5)"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-}
-# tap X Y: a click on the design point (X, Y) of the canvas filling the window.
-tap() {
-  xdotool mousemove --window "$window" $(($1 * WIDTH / 480)) $(((800 - $2) * HEIGHT / 800)) click 1
-  sleep 0.4
-}
-running() { kill -0 "$pid" 2>/dev/null; }
-ended() {
-  for _ in $(seq 50); do running || break; sleep 0.2; done
-  ! running || fail "the game did not end: $1"
-  wait "$pid" || fail "the game exited with an error"
-}
-# From the title to a ranking game (missions, ranking row, start).
-to_game() {
-  sleep 7
-  tap 240 400
-  tap 240 484
-  tap 240 52
-  sleep 3
-}
-
 # 1. Closing during a game: no keeps playing, yes quits.
 launch first
 to_game
