@@ -1,84 +1,64 @@
 #include "play/bot/bot_move.h"
 
-#include <utility>
-
-#include "play/board/rules/line_scan.h"
-
 namespace {
 
-struct Outcome {
-    int matched = 0;
-    bool feeds = false;
-};
-
-bool wantedByWaitingCustomer(const GuestRules& guests, int code) {
+// One bit per code that a waiting customer still orders.
+uint32_t wantedCodes(const GuestRules& guests) {
+    uint32_t wanted = 0;
     for (int p = 0; p < guests.m_nGuestPlaceNum; ++p) {
         const guestRankTable& guest = guests.m_GuestTable[p];
-        if (guest.m_nStance == stance::kWaiting && guest.m_nOrderKind == code && guest.m_nOrderNum > 0)
-            return true;
+        // Only pieces make lines, so no other order can be fed.
+        if (guest.m_nStance == stance::kWaiting && guest.m_nOrderNum > 0 && isPiece(guest.m_nOrderKind))
+            wanted |= 1u << guest.m_nOrderKind;
     }
-    return false;
-}
-
-// What the board would match right after exchanging the two cells.
-Outcome outcomeOf(const PuzzleBoard& board, const GuestRules& guests, int cell, int neighbour) {
-    puzzleRankTable copy[kBoardCells];
-    for (int c = 0; c < kBoardCells; ++c) copy[c] = board.m_PuzzleBoard[c];
-    std::swap(copy[cell].m_nKind, copy[neighbour].m_nKind);
-    Outcome outcome;
-    for (int c = 0; c < kBoardCells; ++c) {
-        if (scanLines(copy, c).value() < 3) continue;
-        outcome.matched += 1;
-        if (wantedByWaitingCustomer(guests, copy[c].m_nKind)) outcome.feeds = true;
-    }
-    return outcome;
-}
-
-bool better(const Outcome& a, const Outcome& b) {
-    if (a.feeds != b.feeds) return a.feeds;
-    return a.matched > b.matched;
+    return wanted;
 }
 
 }  // namespace
 
-BotMove chooseBotMove(const PuzzleBoard& board, const GuestRules& guests) {
-    for (int c = 0; c < kBoardCells; ++c) {
-        const puzzleRankTable& record = board.m_PuzzleBoard[c];
-        if (isBomb(record.m_nKind) && record.m_nState == kStatePiece)
-            return {BotMove::Kind::kBomb, c, DragDirection::kNone};
-    }
-    BotMove best;
-    Outcome bestOutcome;
-    for (int c = 0; c < kBoardCells; ++c) {
-        for (DragDirection direction : {DragDirection::kRight, DragDirection::kDown}) {
-            const int n = dragNeighbour(c, direction);
-            if (n < 0) continue;
-            if (!board.processOkPuzzle(c, n, board.m_PuzzleBoard[c], board.m_PuzzleBoard[n])) continue;
-            const Outcome outcome = outcomeOf(board, guests, c, n);
-            if (best.kind == BotMove::Kind::kNone || better(outcome, bestOutcome)) {
-                best = {BotMove::Kind::kExchange, c, direction};
-                bestOutcome = outcome;
-            }
+BotMove BotMoveSearch::choose(const puzzleRankTable (&play)[kBoardCells], const GuestRules& guests) {
+    if (const std::optional<int> bomb = findBomb(play))
+        return {BotMove::Kind::kBomb, *bomb, DragDirection::kNone};
+    update(play);
+    const uint32_t wanted = wantedCodes(guests);
+    int best = -1;
+    bool bestFeeds = false;
+    int bestMatched = 0;
+    for (int i = 0; i < kExchangeCount; ++i) {
+        const ExchangeOutcome& outcome = m_outcomes[i];
+        if (!outcome.makesLine()) continue;
+        const bool feeds = (outcome.codes & wanted) != 0;
+        const int matched = outcome.matched();
+        if (best < 0 || (feeds && !bestFeeds) || (feeds == bestFeeds && matched > bestMatched)) {
+            best = i;
+            bestFeeds = feeds;
+            bestMatched = matched;
         }
     }
-    return best;
+    if (best < 0) return {};
+    const Exchange& exchange = allExchanges()[best];
+    const DragDirection direction =
+        exchange.neighbour == exchange.cell + 1 ? DragDirection::kRight : DragDirection::kDown;
+    return {BotMove::Kind::kExchange, exchange.cell, direction};
 }
 
-BotMoveSearch::BoardKey BotMoveSearch::keyOf(const PuzzleBoard& board) {
-    BoardKey key;
-    for (int c = 0; c < kBoardCells; ++c)
-        key[c] = {board.m_PuzzleBoard[c].m_nKind, board.m_PuzzleBoard[c].m_nState};
-    return key;
-}
-
-BotMove BotMoveSearch::choose(const PuzzleBoard& board, const GuestRules& guests) {
-    const BoardKey key = keyOf(board);
-    if (m_boardWithoutMove == key) return {};
-    const BotMove move = chooseBotMove(board, guests);
-    if (move.kind == BotMove::Kind::kNone) {
-        m_boardWithoutMove = key;
-    } else {
-        m_boardWithoutMove.reset();
+void BotMoveSearch::update(const puzzleRankTable (&play)[kBoardCells]) {
+    uint64_t changed = 0;
+    for (int c = 0; c < kBoardCells; ++c) {
+        if (!m_searched || play[c].m_nKind != m_kinds[c]) changed |= uint64_t{1} << c;
+        m_kinds[c] = play[c].m_nKind;
     }
-    return move;
+    if (changed == 0) return;
+    ExchangeScan scan(play);
+    // A line anywhere bears on every exchange; an outcome judged so read
+    // every cell, so it is judged again at the next change.
+    const bool all = !m_searched || scan.boardHasLine();
+    for (int i = 0; i < kExchangeCount; ++i) {
+        if (all || (m_outcomes[i].read & changed) != 0) m_outcomes[i] = scan.outcome(allExchanges()[i]);
+    }
+    m_searched = true;
+}
+
+BotMove chooseBotMove(const puzzleRankTable (&play)[kBoardCells], const GuestRules& guests) {
+    return BotMoveSearch().choose(play, guests);
 }

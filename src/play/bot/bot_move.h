@@ -3,10 +3,11 @@
 // pieces on the board and what the customers at the counter order.
 
 #include <array>
-#include <optional>
+#include <cstdint>
 
 #include "customers/rules/guest_rules.h"
-#include "play/board/rules/puzzle_board.h"
+#include "play/board/rules/board_touch.h"
+#include "play/board/rules/move_search.h"
 
 struct BotMove {
     enum class Kind { kNone, kBomb, kExchange };
@@ -15,27 +16,23 @@ struct BotMove {
     DragDirection direction = DragDirection::kNone;
 };
 
-// A bomb standing on the board is tapped first. Otherwise the legal
-// exchange that feeds a waiting customer, else the one that matches most
-// pieces; ties go to the first in cell order.
-BotMove chooseBotMove(const PuzzleBoard& board, const GuestRules& guests);
-
-// chooseBotMove for a player asked every frame: a board without a move is
-// remembered by the kind and state of every cell (all that decides whether
-// a move exists), and is not searched again until one of them changes.
+// The built-in player's search, asked every frame of play. A bomb standing
+// on the board is tapped first. Otherwise the exchange that makes a line
+// and feeds a waiting customer, else the one that matches most pieces;
+// ties go to the first in search order. What an exchange would match is
+// kept while the cells it read stay the same, so a board searched once is
+// searched again only around the cells that changed.
 class BotMoveSearch {
 public:
-    BotMove choose(const PuzzleBoard& board, const GuestRules& guests);
+    BotMove choose(const puzzleRankTable (&play)[kBoardCells], const GuestRules& guests);
 
 private:
-    struct CellKey {
-        int kind = 0;
-        int state = 0;
-        bool operator==(const CellKey&) const = default;
-    };
-    using BoardKey = std::array<CellKey, kBoardCells>;
+    void update(const puzzleRankTable (&play)[kBoardCells]);
 
-    static BoardKey keyOf(const PuzzleBoard& board);
-
-    std::optional<BoardKey> m_boardWithoutMove;
+    bool m_searched = false;
+    std::array<int, kBoardCells> m_kinds{};
+    std::array<ExchangeOutcome, kExchangeCount> m_outcomes{};
 };
+
+// One search of a board, as a fresh player would make it.
+BotMove chooseBotMove(const puzzleRankTable (&play)[kBoardCells], const GuestRules& guests);

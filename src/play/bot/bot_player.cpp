@@ -43,7 +43,7 @@ bool BotPlayer::beforeFrame() {
     if (board.exchangePending()) return true;
     if (m_moves >= m_maxMoves) return false;
 
-    const BotMove move = m_search.choose(board, game->guests().rules());
+    const BotMove move = m_search.choose(board.m_PuzzleBoard, game->guests().rules());
     if (move.kind == BotMove::Kind::kNone) {
         const auto tick =
             static_cast<long long>(std::floor(engine::Director::shared().gameTime() / kGameTick));
