@@ -10,6 +10,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
+#include "state/screen_requests.h"
 
 namespace host {
 
@@ -36,12 +37,10 @@ void apply(Callback callback, int arg) {
             m_nGoldPurchaseNum = arg;
             break;
         case Callback::goldShop:
-            m_nGameVisibleFlag = kSwitchPending;
-            m_nPreFlag = m_nGameFlag;
-            m_nNowFlag = kScreenCoinShop;
+            requestCoinShop();
             break;
         case Callback::itemShopGoldShop:
-            m_bItemShopGoldShop = true;
+            markCoinShopRequest();
             break;
         case Callback::upgradeShop:
             m_bShopUpgrade = true;
@@ -53,7 +52,7 @@ void apply(Callback callback, int arg) {
             m_bResultNoHeart = true;
             break;
         case Callback::okGameContinue:
-            m_nBackKeyVisible = kBackPending;
+            requestBack();
             break;
         case Callback::exitGame:
             send(kDoSmsExit, 0);

@@ -1,5 +1,6 @@
 #include "mission/zumpelMissionLayer.h"
 
+#include "mission/rules/sub_mission_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
@@ -9,25 +10,17 @@ zumpelMissionLayer::zumpelMissionLayer() : ScreenLayer("zumpelMissionLayer") {}
 
 void zumpelMissionLayer::init() {
     setTouchEnabled(false);
-    for (int chapter = 0; chapter < static_cast<int>(m_chapterSuccesses.size()); ++chapter) {
-        int count = 0;
-        for (int s = 0; s < kSubMissionCount; ++s) {
-            if (m_nMissionSuccess[chapter * kSubMissionCount + s]) ++count;
-        }
-        m_chapterSuccesses[chapter] = count;
-    }
+    for (int chapter = 0; chapter < kChapterCount; ++chapter) m_chapterOpen[chapter] = isChapterOpen(chapter);
 
     m_view.emplace(*this, missionRowHandlers(*this));
     m_view->showChapterLocks(*this);
 
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });
-    m_bItemShopGoldShop = false;
     schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
 }
 
 void zumpelMissionLayer::openChapter(int chapter) {
-    // Chapter k needs every sub-mission of chapter k - 1.
-    if (chapter > 0 && m_chapterSuccesses[chapter - 1] <= kSubMissionCount - 1) {
+    if (!m_chapterOpen[chapter]) {
         // The host tells which chapter opens this one.
         host::send(host::kDoSubMissionNotOpen, chapter);
         return;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "mission/mission_view.h"
+#include "state/game_ids.h"
 #include "ui/create_layer.h"
 #include "ui/menu_screen_bars.h"
 #include "ui/screen_layer.h"
@@ -31,8 +32,8 @@ private:
     void openChapter(int chapter);
     void enableRows(bool enabled);
 
-    // Succeeded sub-missions of chapters 0, 1 and 2, taken at creation.
-    std::array<int, 3> m_chapterSuccesses{};
+    // Taken at creation (isChapterOpen).
+    std::array<bool, kChapterCount> m_chapterOpen{};
     std::optional<MissionView> m_view;
     std::optional<MenuScreenBars> m_bars;
 };

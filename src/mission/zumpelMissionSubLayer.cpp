@@ -69,7 +69,6 @@ void zumpelMissionSubLayer::init() {
     }
 
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWith, [this](bool enabled) { enableRows(enabled); });
-    m_bItemShopGoldShop = false;
     schedule("touchTimer", 0.1f, [this](float dt) { touchTimer(dt); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/layer.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/screen_requests.h"
 #include "state/wall_clock.h"
 #include "ui/add_nodes.h"
 
@@ -34,6 +35,6 @@ void zumpelLogoLayer::logoTimer(float) {
         m_makerLogo->setVisible(true);
         m_gameLogo->setVisible(true);
     } else if (m_count > 5) {
-        m_nGameVisibleFlag = kSwitchPending;
+        requestNextScreen();
     }
 }

@@ -9,6 +9,7 @@
 #include "state/globals.h"
 #include "state/requests.h"
 #include "state/save_files.h"
+#include "state/screen_requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
 
@@ -112,8 +113,7 @@ void zumpelMainLayer::applySwitch(const ScreenSwitch* change) {
         setVisibleLayer(change->target, true);
     }
     // Requests the tables drop are cleared too: nothing is queued.
-    m_nGameVisibleFlag = kSwitchIdle;
-    m_nBackKeyVisible = kBackIdle;
+    clearScreenRequests();
 }
 
 void zumpelMainLayer::setVisibleProcess(int current) {
@@ -128,8 +128,8 @@ void zumpelMainLayer::setVisibleBackKey(int current) {
 
 void zumpelMainLayer::IntroTimer(float) {
     // A switch resets the back request, so one tick never does both.
-    if (m_nGameVisibleFlag == kSwitchPending) setVisibleProcess(m_nGameFlag);
-    if (m_nBackKeyVisible == kBackPending) setVisibleBackKey(m_nGameFlag);
+    if (switchRequested()) setVisibleProcess(m_nGameFlag);
+    if (backRequested()) setVisibleBackKey(m_nGameFlag);
     if (takeSaveFailureNotice()) host::send(host::kDoSaveFailed, 0);
 }
 

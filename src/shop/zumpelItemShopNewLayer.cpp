@@ -25,7 +25,6 @@ void zumpelItemShopNewLayer::init() {
     m_bars.emplace(*this, MenuScreenBars::MenuBar::kWithout,
                    [this](bool enabled) { enableButtons(enabled); });
     drawCursor();
-    m_bItemShopGoldShop = false;
     schedule("itemShopTimer", 0.1f, [this](float dt) { itemShopTimer(dt); });
 }
 

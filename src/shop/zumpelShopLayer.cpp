@@ -9,6 +9,7 @@
 #include "shop/rules/stored_values.h"
 #include "state/globals.h"
 #include "state/requests.h"
+#include "state/screen_requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
 
@@ -64,7 +65,6 @@ void zumpelShopLayer::init() {
     setShopVisible(kCoinPage);
     addBars();
 
-    m_bItemShopGoldShop = false;
     schedule("shopTimer", 0.1f, [this](float dt) { shopTimer(dt); });
 }
 
@@ -220,9 +220,8 @@ void zumpelShopLayer::setShopVisible(int page) {
 }
 
 void zumpelShopLayer::shopTimer(float) {
-    if (m_bItemShopGoldShop) {
+    if (dropCoinShopRequest()) {
         m_bNoGoldUpgrade = true;
-        m_bItemShopGoldShop = false;
         return;
     }
     if (m_bars->tickTrophyPopup()) return;

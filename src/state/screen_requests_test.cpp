@@ -42,18 +42,54 @@ TEST(ScreenRequests, OverlayButtonsKeepTheFirstReturnScreen) {
     EXPECT_EQ(m_nPreFlag, 4);
 }
 
-}  // namespace
+// The host's goldShop call-back uses requestCoinShop on whatever screen is
+// shown: on an overlay the return screen of the first overlay stays.
+TEST(ScreenRequests, NoOverlayIsEverRecordedAsAReturnScreen) {
+    for (int overlay : {5, 14, 20, 21}) {
+        initZumpel();
+        m_nPreFlag = kScreenItemShop;
+        m_nGameFlag = overlay;
+        requestCoinShop();
+        requestTrophies();
+        requestInfoPage(kScreenHelp);
+        requestInfoPage(kScreenInformation);
+        EXPECT_EQ(m_nPreFlag, kScreenItemShop) << overlay;
+    }
+}
 
 TEST(ScreenRequests, TheCoinShopRequestOfTheHostIsTakenOnce) {
     initZumpel();
     m_nGameFlag = kScreenMissions;
     EXPECT_FALSE(takeCoinShopRequest());
     EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
-    m_bItemShopGoldShop = true;
+    markCoinShopRequest();
     EXPECT_TRUE(takeCoinShopRequest());
     EXPECT_FALSE(m_bItemShopGoldShop);
     EXPECT_EQ(m_nNowFlag, kScreenCoinShop);
     EXPECT_EQ(m_nGameVisibleFlag, kSwitchPending);
     EXPECT_EQ(m_nPreFlag, kScreenMissions);
     EXPECT_FALSE(takeCoinShopRequest());
+
+    markCoinShopRequest();
+    EXPECT_TRUE(dropCoinShopRequest());
+    EXPECT_FALSE(dropCoinShopRequest());
 }
+
+TEST(ScreenRequests, TheControllerSeesAndClearsBothRequests) {
+    initZumpel();
+    EXPECT_FALSE(switchRequested());
+    EXPECT_FALSE(backRequested());
+    m_nNowFlag = kScreenTrophies;
+    requestNextScreen();
+    requestBack();
+    EXPECT_TRUE(switchRequested());
+    EXPECT_TRUE(backRequested());
+    EXPECT_EQ(m_nNowFlag, kScreenTrophies);
+    clearScreenRequests();
+    EXPECT_FALSE(switchRequested());
+    EXPECT_FALSE(backRequested());
+    EXPECT_EQ(m_nGameVisibleFlag, kSwitchIdle);
+    EXPECT_EQ(m_nBackKeyVisible, kBackIdle);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/screen_requests.h"
 #include "tutorial/rules/tutorial_steps.h"
 #include "ui/menu_screen_bars.h"
 #include "ui/screen_texts.h"
@@ -26,7 +27,7 @@ void zumpelTutoMission::init() {
 void zumpelTutoMission::mission4_Btn() {
     m_nSelectMission = kRankingMode;
     // The controller answers any request from this screen with screen 23.
-    m_nGameVisibleFlag = kSwitchPending;
+    requestNextScreen();
 }
 
 void zumpelTutoMission::refrashBg() { m_statusBar->bgRefrash(); }

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "state/screen_requests.h"
 
-ScreenLayer::ScreenLayer(std::string className) : m_className(std::move(className)) {}
+ScreenLayer::ScreenLayer(std::string className) : m_className(std::move(className)) { dropCoinShopRequest(); }
 
 ScreenLayer::~ScreenLayer() { engine::log("*** %s destory", m_className.c_str()); }
 

@@ -6,7 +6,8 @@
 //
 // A screen layer (one per screen id, see screen_table.cpp) is created by the
 // controller when its screen is entered and destroyed when it is left, so it
-// keeps nothing between visits except through the globals.
+// keeps nothing between visits except through the globals. Setting up any
+// screen drops the host's coin-shop request meant for the screen before.
 
 #include <string>
 

@@ -45,3 +45,18 @@ tap 426 508
 wait 0.3
 dump
 expect screen == 11
+# The host's goldShop on an overlay keeps the screen the first overlay was
+# opened from, and on the coin shop itself it changes nothing.
+tap 188 84
+wait 0.3
+host goldShop
+wait 0.3
+host goldShop
+wait 0.3
+dump
+expect screen == 5
+expect m_nPreFlag == 11
+tap 426 508
+wait 0.3
+dump
+expect screen == 11

@@ -7,6 +7,7 @@
 #include "state/saturating.h"
 #include "state/save_files.h"
 #include "state/save_ranges.h"
+#include "state/screen_requests.h"
 #include "state/tables.h"
 #include "state/time_words.h"
 #include "trophy/rules/trophy_rules.h"
@@ -105,8 +106,7 @@ HeartSpendStep heartSpendTick(int now) {
             zumpelTimeWrite();
         }
         m_nHeartNum -= 1;
-        m_nNowFlag = kScreenGame;
-        m_nGameVisibleFlag = kSwitchPending;
+        requestScreen(kScreenGame);
         zumpelHeartWrite();
         // Ended here so that no later tick before the switch spends again.
         m_nHeartFlag = false;

@@ -4,6 +4,7 @@
 
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/screen_requests.h"
 
 namespace {
 
@@ -22,19 +23,19 @@ bool isSubMissionOpen(int chapter, int subMission) {
     return subMission == 0 || isSubMissionSucceeded(chapter, subMission - 1);
 }
 
-bool isChapterOpen(int chapter) {
-    if (chapter <= 0) return true;
+bool isChapterComplete(int chapter) {
     for (int s = 0; s < kSubMissionCount; ++s) {
-        if (!isSubMissionSucceeded(chapter - 1, s)) return false;
+        if (!isSubMissionSucceeded(chapter, s)) return false;
     }
     return true;
 }
 
+bool isChapterOpen(int chapter) { return chapter <= 0 || isChapterComplete(chapter - 1); }
+
 bool chooseSubMission(int chapter, int subMission) {
     m_nSelectSubMission = subMission;
     if (!isSubMissionOpen(chapter, subMission)) return false;
-    m_nNowFlag = kScreenItemShop;
-    m_nGameVisibleFlag = kSwitchPending;
+    requestScreen(kScreenItemShop);
     return true;
 }
 

@@ -10,7 +10,10 @@ int shownChapter();
 
 bool isSubMissionSucceeded(int chapter, int subMission);
 bool isSubMissionOpen(int chapter, int subMission);
-// Chapter 0 is always open; chapter k once every sub-mission of k - 1 has succeeded.
+// Every sub-mission of the chapter has succeeded. It opens the next chapter
+// and, in the item shop, the chapter's two locks.
+bool isChapterComplete(int chapter);
+// Chapter 0 is always open; chapter k once chapter k - 1 is complete.
 bool isChapterOpen(int chapter);
 
 // A row of the sub-mission screen: m_nSelectSubMission = the row, then the

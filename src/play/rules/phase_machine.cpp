@@ -4,6 +4,7 @@
 #include "sound/rules/sound_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
+#include "state/screen_requests.h"
 #include "state/wall_clock.h"
 
 namespace {
@@ -260,4 +261,4 @@ void PhaseMachine::scb_ContinueBtn() {
     m_actions.enableBtn(0);
 }
 
-void PhaseMachine::scb_EndBtn() { m_nBackKeyVisible = kBackPending; }
+void PhaseMachine::scb_EndBtn() { requestBack(); }

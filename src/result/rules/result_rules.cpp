@@ -7,6 +7,7 @@
 #include "state/globals.h"
 #include "state/saturating.h"
 #include "state/save_files.h"
+#include "state/screen_requests.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {
@@ -78,7 +79,7 @@ void ResultRules::scb_ResultBtn() {
         openScorePanel();
         return;
     }
-    m_nGameVisibleFlag = kSwitchPending;
+    requestNextScreen();
 }
 
 void ResultRules::scb_RestartBtn() {
@@ -97,6 +98,6 @@ void ResultRules::scb_RestartBtn() {
 
 void ResultRules::resultTimer() {
     if (!m_bResultNoHeart) return;
-    m_nGameVisibleFlag = kSwitchPending;
+    requestNextScreen();
     m_bResultNoHeart = false;
 }

@@ -18,15 +18,6 @@ int missionsOrSubMissions() {
     return m_nSelectMission == kRankingMode ? kScreenMissions : kScreenSubMissions;
 }
 
-// The screen an overlay returns to. Only the menu screens open overlays; a
-// return screen that is itself an overlay (the host's coin-shop call-back
-// records whatever screen is current) would keep back from ever leaving the
-// overlays, so it returns to the missions.
-int overlayReturn() {
-    if (isOneOf(m_nPreFlag, {kScreenItemShop, kScreenMissions, kScreenSubMissions})) return m_nPreFlag;
-    return kScreenMissions;
-}
-
 }  // namespace
 
 std::optional<ScreenSwitch> switchFor(int current) {
@@ -80,7 +71,9 @@ std::optional<ScreenSwitch> backFor(int current) {
         case kScreenTrophies:
         case kScreenHelp:
         case kScreenInformation:
-            return ScreenSwitch{current, overlayReturn()};
+            // The overlay requests never record an overlay here
+            // (state/screen_requests.h).
+            return ScreenSwitch{current, m_nPreFlag};
         case kScreenTutorialGame:
             return ScreenSwitch{current, kScreenMissions, MusicChange::kRestartTitleMusic};
         case kScreenMissions:

@@ -109,18 +109,4 @@ TEST(ScreenFlowRules, BackTable) {
     for (int ignored : {0, 1, 2, 22, 23, 3, 99}) EXPECT_FALSE(backFor(ignored)) << ignored;
 }
 
-TEST(ScreenFlowRules, AnOverlayNeverReturnsToAnOverlay) {
-    initZumpel();
-    for (int pre : {4, 10, 11}) {
-        m_nPreFlag = pre;
-        EXPECT_EQ(backFor(5)->target, pre);
-    }
-    // The host's coin-shop call-back on the coin shop or the trophies records that screen.
-    for (int pre : {5, 14, 20, 21, 0, 22}) {
-        m_nPreFlag = pre;
-        EXPECT_EQ(backFor(5)->target, 10) << pre;
-        EXPECT_EQ(backFor(14)->target, 10) << pre;
-    }
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "hearts/rules/heart_rules.h"
+#include "mission/rules/sub_mission_rules.h"
 #include "shop/rules/item_shop_tables.h"
 #include "shop/rules/stored_values.h"
 #include "state/game_ids.h"
@@ -31,13 +32,6 @@ constexpr std::array<ShopItem, kShopItemCount> kShopItems = {{
 }};
 
 constexpr int kAllKindsLock = 6;
-
-bool isChapterComplete(int chapter) {
-    for (int s = 0; s < kSubMissionCount; ++s) {
-        if (!m_nMissionSuccess[chapter * kSubMissionCount + s]) return false;
-    }
-    return true;
-}
 
 void openLock(int entry) {
     m_savePimoLock[entry] = 1;
