@@ -101,6 +101,7 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
     m_backend = std::make_unique<WindowBackend>(renderer, canvas);
     m_error.clear();
     SDL_SetWindowMinimumSize(m_window, minimum.x, minimum.y);
+    if (at) placeClientArea(m_window, *at);
     // The renderer maps mouse positions to canvas points itself, bars and all.
     Director::shared().setFrameSize(canvas);
     return true;

@@ -132,9 +132,29 @@ void watchForDestruction(SDL_Window* window) {
 
 bool windowDestroyed() { return g_destroyed; }
 
+void placeClientArea(SDL_Window* window, SDL_Point at) {
+    if (!windowManagerRuns(window)) return;
+    // The frame's size is known once the window manager has framed the
+    // window and said so (_NET_FRAME_EXTENTS, read by SDL's event pump);
+    // the events pumped meanwhile stay queued.
+    constexpr int kWaitMs = 500;
+    constexpr int kPollMs = 10;
+    int top = 0;
+    int left = 0;
+    for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return;
+        if (top != 0 || left != 0) break;
+        SDL_Delay(kPollMs);
+    }
+    // Moving a framed window places its own area, frame around it.
+    if (top != 0 || left != 0) SDL_SetWindowPosition(window, at.x, at.y);
+}
+
 #else
 
 bool windowManagerRuns(SDL_Window*) { return true; }
+void placeClientArea(SDL_Window*, SDL_Point) {}
 void watchForDestruction(SDL_Window*) {}
 bool windowDestroyed() { return false; }
 void takeXErrors() {}
