@@ -96,7 +96,7 @@ TEST_F(DesktopHostTest, EveryRequestHasTheHostsOwnWordsExceptTheExit) {
     for (std::string_view request : host::kRequestNames) {
         EXPECT_EQ(host::desktopMessage(request, 0).empty(), request == host::kDoSmsExit) << request;
     }
-    EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 3).find("1800 coins"), std::string::npos);
+    EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 3).find("1,800 coins"), std::string::npos);
     EXPECT_NE(host::desktopMessage(host::kDoGoldPurchase, 9).find("coin pack 9?"), std::string::npos);
     // A locked chapter's note names it and the chapter before it; sub-missions keep their own.
     EXPECT_EQ(host::desktopMessage(host::kDoSubMissionNotOpen, 2),
@@ -112,7 +112,7 @@ TEST_F(DesktopHostTest, TheHostSpeaksTheRunsLanguage) {
     EXPECT_EQ(host::desktopMessage(host::kDoExitToast, 0), "再按一次返回键退出游戏。");
     EXPECT_EQ(host::desktopMessage(host::kDoNoGoldItem, 0), "金币不足。\n要打开金币商店吗？");
     EXPECT_EQ(host::desktopMessage(host::kDoGoldPurchase, 3),
-              "沙盒商店\n确认测试购买1800金币吗？\n不会真的扣款。");
+              "沙盒商店\n确认测试购买1,800金币吗？\n不会真的扣款。");
     host::send(host::kDoHeartPurchase, 0);
     EXPECT_TRUE(shows("确定"));
     EXPECT_TRUE(shows("取消"));

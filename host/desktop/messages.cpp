@@ -3,6 +3,7 @@
 #include "engine/file_utils.h"
 #include "state/catalogue.h"
 #include "state/game_ids.h"
+#include "state/number_text.h"
 #include "state/requests.h"
 #include "state/tables.h"
 
@@ -30,7 +31,7 @@ std::string desktopMessage(std::string_view request, int arg) {
     if (request == kDoGoldPurchase) {
         // The store sells what the pack credits; the pack number is the game's own index.
         if (arg >= 0 && arg < kCoinPackCount)
-            return replaced(hostText(std::string(request)), "{coins}", std::to_string(kCoinPackCredit[arg]));
+            return replaced(hostText(std::string(request)), "{coins}", groupedNumber(kCoinPackCredit[arg]));
         return replaced(hostText("doGoldPurchasePack"), "{pack}", std::to_string(arg));
     }
     // From the missions screen the argument names the locked chapter (1..3).
