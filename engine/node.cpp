@@ -245,6 +245,10 @@ void Node::schedule(const std::string& key, float interval, TimerCallback callba
     Scheduler::shared().schedule(this, key, toTicks(interval), std::move(callback));
 }
 
+void Node::scheduleWhileShown(const std::string& key, float interval, TimerCallback callback) {
+    Scheduler::shared().schedule(this, key, toTicks(interval), std::move(callback), true);
+}
+
 void Node::unschedule(const std::string& key) { Scheduler::shared().unschedule(this, key); }
 
 void Node::unscheduleAll() { Scheduler::shared().unscheduleAll(this); }

@@ -96,6 +96,10 @@ public:
     // frame. Keys name timers for unschedule; scheduling a key again replaces
     // its interval. Timers of one frame fire in registration order.
     void schedule(const std::string& key, float interval, TimerCallback callback);
+    // A timer that only changes what this node draws (particles): it fires
+    // and counts time only while the node is shown, so a hidden node
+    // sleeps. Game rules use schedule(), which runs hidden or not.
+    void scheduleWhileShown(const std::string& key, float interval, TimerCallback callback);
     void unschedule(const std::string& key);
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;

@@ -55,7 +55,9 @@ std::unique_ptr<ParticleSnow> ParticleSnow::create() { return std::make_unique<P
 ParticleSnow::ParticleSnow() : m_state(std::make_unique<State>()) {
     const Size design = Director::shared().designSize();
     setPosition(Vec2{design.width / 2, design.height + 10});
-    schedule("engine.particles", 0, [this](float dt) { update(dt); });
+    // Snow falls only while it can be seen: a hidden popup costs nothing and
+    // never wakes the loop.
+    scheduleWhileShown("engine.particles", 0, [this](float dt) { update(dt); });
 }
 
 ParticleSnow::~ParticleSnow() = default;
@@ -69,8 +71,7 @@ void ParticleSnow::setTexture(const std::string& assetPath) {
 std::size_t ParticleSnow::liveParticleCount() const { return m_state->particles.size(); }
 
 void ParticleSnow::update(float dt) {
-    // Snow falls only while it can be seen: a hidden popup costs nothing.
-    if (!isShownOnScreen() || dt <= 0) return;
+    if (dt <= 0) return;
     State& s = *m_state;
     for (auto& p : s.particles) {
         p.age += dt;

@@ -9,16 +9,18 @@ Scheduler& Scheduler::shared() {
     return scheduler;
 }
 
-void Scheduler::schedule(Node* node, const std::string& key, Ticks interval, Node::TimerCallback callback) {
+void Scheduler::schedule(Node* node, const std::string& key, Ticks interval, Node::TimerCallback callback,
+                         bool whileShown) {
     auto shared = std::make_shared<Node::TimerCallback>(std::move(callback));
     for (Timer& timer : m_timers) {
         if (timer.alive && timer.node == node && timer.key == key) {
             timer.interval = interval;
             timer.callback = std::move(shared);
+            timer.whileShown = whileShown;
             return;
         }
     }
-    m_timers.push_back(Timer{node, key, interval, 0, std::move(shared), true});
+    m_timers.push_back(Timer{node, key, interval, 0, std::move(shared), whileShown, true});
     ++node->m_timerCount;
 }
 
@@ -87,7 +89,7 @@ std::optional<Ticks> Scheduler::ticksUntilDue() const {
     }
     std::optional<Ticks> due;
     for (const Timer& timer : m_timers) {
-        if (!timer.alive || !timer.node->isRunning()) continue;
+        if (!timer.isAwake()) continue;
         const Ticks left = std::max<Ticks>(0, timer.interval - timer.elapsed);
         if (!due || left < *due) due = left;
     }
@@ -113,7 +115,7 @@ void Scheduler::updateTimers(Ticks dt) {
 void Scheduler::fireTimer(std::size_t index, Ticks dt) {
     {
         Timer& timer = m_timers[index];
-        if (!timer.alive || !timer.node->isRunning()) return;
+        if (!timer.isAwake()) return;
         if (timer.interval <= 0) {
             const auto callback = timer.callback;
             (*callback)(static_cast<float>(toSeconds(dt)));
@@ -123,7 +125,7 @@ void Scheduler::fireTimer(std::size_t index, Ticks dt) {
     }
     for (int fired = 0;; ++fired) {
         Timer& timer = m_timers[index];
-        if (!timer.alive || !timer.node->isRunning() || timer.elapsed < timer.interval) return;
+        if (!timer.isAwake() || timer.elapsed < timer.interval) return;
         if (fired == kMaxFiringsPerFrame) {
             timer.elapsed %= timer.interval;
             return;

@@ -26,7 +26,11 @@ public:
 
     static Scheduler& shared();
 
-    void schedule(Node* node, const std::string& key, Ticks interval, Node::TimerCallback callback);
+    // whileShown: the timer only changes what the node draws, so it fires
+    // (and counts time) only while the node is shown, and a hidden node's
+    // timer never makes a frame due.
+    void schedule(Node* node, const std::string& key, Ticks interval, Node::TimerCallback callback,
+                  bool whileShown = false);
     void unschedule(Node* node, const std::string& key);
     void unscheduleAll(Node* node);
     bool isScheduled(const Node* node, const std::string& key) const;
@@ -38,7 +42,8 @@ public:
     void update(Ticks dt);
     // Game time until the next update with work in it: 0 while an action
     // runs or a timer fires every frame, else until the first timer is due;
-    // none when nothing is scheduled on a running node.
+    // none when nothing is scheduled on a running node (timers that run
+    // only while shown count only while their node is shown).
     std::optional<Ticks> ticksUntilDue() const;
     // Drops every timer and action (director reset).
     void clear();
@@ -53,7 +58,9 @@ private:
         // Shared so that a call-back that replaces or unschedules its own
         // timer keeps running until it returns.
         std::shared_ptr<Node::TimerCallback> callback;
+        bool whileShown;
         bool alive;
+        bool isAwake() const { return alive && (whileShown ? node->isShownOnScreen() : node->isRunning()); }
     };
     struct RunningAction {
         Node* node;

@@ -78,6 +78,38 @@ TEST_F(SchedulerTest, DueTimeIsTheNextFiringOrNowWhileAnActionRuns) {
     EXPECT_EQ(director.secondsUntilDue(), 0.0);
 }
 
+// Hiding a node puts only its drawing timers to sleep: a rule's timer on a
+// hidden node keeps its rate and keeps the loop awake for its firings.
+TEST_F(SchedulerTest, HiddenNodesSleepOnlyInTheirDrawingTimers) {
+    Director& director = Director::shared();
+    Node* popup = scene().addChild(Node::create());
+    Node* inside = popup->addChild(Node::create());
+    int drawn = 0;
+    int ruled = 0;
+    inside->scheduleWhileShown("snow", 0.0f, [&](float) { ++drawn; });
+    popup->setVisible(false);
+    EXPECT_EQ(director.secondsUntilDue(), std::nullopt);
+    inside->schedule("rule", 0.1f, [&](float) { ++ruled; });
+    EXPECT_NEAR(*director.secondsUntilDue(), 0.1, 1e-9);
+    frames(60, 1.0f / 60.0f);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(ruled, 10);
+    popup->setVisible(true);
+    EXPECT_EQ(director.secondsUntilDue(), 0.0);
+    frames(6, 1.0f / 60.0f);
+    EXPECT_EQ(drawn, 6);
+    EXPECT_EQ(ruled, 11);
+    // A drawing timer with an interval counts no hidden time.
+    inside->unschedule("snow");
+    inside->unschedule("rule");
+    inside->scheduleWhileShown("blink", 0.5f, [&](float) { ++drawn; });
+    popup->setVisible(false);
+    frames(60, 1.0f / 60.0f);
+    popup->setVisible(true);
+    EXPECT_NEAR(*director.secondsUntilDue(), 0.5, 1e-9);
+    EXPECT_EQ(drawn, 6);
+}
+
 TEST_F(SchedulerTest, LongFrameFiresSeveralTimesUpToTheCap) {
     Node* node = scene().addChild(Node::create());
     int tenths = 0;
