@@ -10,6 +10,7 @@
 #include "engine/asset_path.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/window_backend.h"
 #include "engine/sdl/window_manager.h"
 
@@ -52,6 +53,8 @@ Window::~Window() { close(); }
 
 bool Window::open(const std::string& title, const WindowPlace& place) {
     close();
+    // Decided before this process starts any video (see renderer_choice.h).
+    const RendererChoice choice = chooseRenderer();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         m_error = std::string("no display available (") + SDL_GetError() + ")";
         return false;
@@ -91,13 +94,17 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
     // shows that surface through a GL texture, which loads the whole GL stack
     // (tens of MB) for one copy a frame. X11's own shared-memory image does.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer =
+        choice.software ? nullptr : SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         m_error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         close();
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    log("window: drawing with %s; renderer %s", choice.reason.c_str(), info.name != nullptr ? info.name : "?");
     m_backend = std::make_unique<WindowBackend>(renderer, canvas);
     m_error.clear();
     SDL_SetWindowMinimumSize(m_window, minimum.x, minimum.y);
