@@ -1,6 +1,7 @@
 #include "engine/file_utils.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
@@ -17,15 +18,20 @@ std::string withSeparator(std::string directory) {
     return directory;
 }
 
-// SDL's paths go through the platform's own file access (on Android, the
-// packaged assets as well).
+// A file on disk is asked about without opening it, so that each asset is
+// opened once, by whoever reads it. On Android SDL's own file access also
+// reaches the packaged assets, which only opening can find.
 bool isReadable(const std::string& path) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) return false;
+#ifdef __ANDROID__
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return false;
     SDL_RWclose(file);
     return true;
+#else
+    return access(path.c_str(), R_OK) == 0;
+#endif
 }
 
 std::string defaultWritablePath() {

@@ -10,6 +10,7 @@
 
 #include "engine/asset_path.h"
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sdl/png_header.h"
 
@@ -23,13 +24,6 @@ const char* const kSystemFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
-
-bool fileExists(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    SDL_RWclose(file);
-    return true;
-}
 
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 64 * 1024;
@@ -75,7 +69,7 @@ TTF_Font* SdlGraphics::defaultFont(int pointSize) {
         std::vector<std::string> candidates{assetFullPath("fonts/GodoB.ttf")};
         candidates.insert(candidates.end(), std::begin(kSystemFonts), std::end(kSystemFonts));
         for (const std::string& path : candidates) {
-            if (fileExists(path)) {
+            if (!FileUtils::shared().fullPathForFilename(path).empty()) {
                 m_defaultFontPath = path;
                 break;
             }
