@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
-# The window under a virtual X server, software renderer: CPU in % of one
-# core, frames shown per second and peak RSS, for the idle missions menu, a
-# game left alone and a game with a move every 1.5 s. Prints the median of
-# RUNS runs of each.
+# The window under a virtual X server, as a plain launch chooses its
+# renderer (RENDER=NAME sets SDL_RENDER_DRIVER): CPU in % of one core,
+# frames shown per second, wake-ups per second (voluntary context switches
+# of the game's own threads, not SDL's or the sound server's) and peak RSS,
+# for the idle missions menu, a game left alone and a game with a move
+# every 1.5 s. Prints the median of RUNS runs of each.
 # usage: window_bench.sh ZUMPEL SAVE_FIXTURE PRESENT_COUNTER.so [SECONDS] [RUNS]
 #        (under an X server: bench/run.sh starts one with xvfb-run)
 set -euo pipefail
 zumpel=$1 fixture=$2 counter=$3 seconds=${4:-10} runs=${5:-3}
 
-# measure SCENARIO: one line "cpu fps rss_kb".
+# The game's own threads carry its name; SDL and the sound libraries name theirs.
+wakeups() {
+  local pid=$1 total=0 task
+  for task in /proc/$pid/task/*; do
+    [ "$(cat "$task/comm" 2> /dev/null)" = zumpel ] || continue
+    total=$((total + $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2> /dev/null || echo 0)))
+  done
+  echo $total
+}
+
+# measure SCENARIO: one line "cpu fps wakeups_per_s rss_kb".
 measure() {
   local scenario=$1 work pid w
   work=$(mktemp -d)
   XDG_CONFIG_HOME=$work/config "$fixture" "$work/data" m_saveTutorialOk=1 m_nHeartNum=5 \
     m_savePreTime="$(date +%s)" > /dev/null
-  XDG_CONFIG_HOME=$work/config SDL_RENDER_DRIVER=software PRESENT_LOG=$work/presents LD_PRELOAD=$counter \
-    "$zumpel" --data-dir "$work/data" > "$work/log" 2>&1 &
+  env XDG_CONFIG_HOME="$work/config" ${RENDER:+SDL_RENDER_DRIVER="$RENDER"} PRESENT_LOG="$work/presents" \
+    LD_PRELOAD="$counter" "$zumpel" --data-dir "$work/data" > "$work/log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do
     w=$(xdotool search --onlyvisible --name '^zumpel$' 2> /dev/null | head -n 1) && [ -n "$w" ] && break
@@ -27,8 +39,9 @@ measure() {
   tap 240 400       # title -> missions
   if [ "$scenario" != menu ]; then tap 240 484; tap 240 52; sleep 9; fi  # ranking row, start, countdown
   sleep 1
-  local c0 f0 t0 c1 f1 t1
+  local c0 f0 t0 w0 c1 f1 t1 w1
   c0=$(awk '{print $14 + $15}' /proc/$pid/stat); f0=$(cat "$work/presents" 2> /dev/null || echo 0); t0=$(date +%s.%N)
+  w0=$(wakeups $pid)
   if [ "$scenario" = moves ]; then
     local end=$(($(date +%s) + seconds)) col=0 x y
     while [ "$(date +%s)" -lt "$end" ]; do
@@ -41,19 +54,20 @@ measure() {
     sleep "$seconds"
   fi
   c1=$(awk '{print $14 + $15}' /proc/$pid/stat); f1=$(cat "$work/presents" 2> /dev/null || echo 0); t1=$(date +%s.%N)
+  w1=$(wakeups $pid)
   local rss
   rss=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
   kill -9 $pid; wait $pid 2> /dev/null || true
   rm -rf "$work"
-  awk -v c=$((c1 - c0)) -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" -v f=$((f1 - f0)) -v rss="$rss" \
-    'BEGIN { d = t1 - t0; printf "%.2f %.2f %d\n", 100 * c / hz / d, f / d, rss }'
+  awk -v c=$((c1 - c0)) -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" -v f=$((f1 - f0)) -v w=$((w1 - w0)) \
+    -v rss="$rss" 'BEGIN { d = t1 - t0; printf "%.2f %.2f %.1f %d\n", 100 * c / hz / d, f / d, w / d, rss }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-for scenario in menu game moves; do
+for scenario in ${SCENARIOS:-menu game moves}; do
   results=$(for _ in $(seq "$runs"); do measure "$scenario"; done)
-  printf 'window %-5s cpu %5s %% of a core  frames/s %5s  peak RSS %6s kB  (median of %d)\n' "$scenario" \
-    "$(cut -d' ' -f1 <<< "$results" | median)" "$(cut -d' ' -f2 <<< "$results" | median)" \
-    "$(cut -d' ' -f3 <<< "$results" | median)" "$runs"
+  printf 'window %-5s cpu %5s %% of a core  frames/s %5s  wake-ups/s %6s  peak RSS %6s kB  (median of %d)\n' \
+    "$scenario" "$(cut -d' ' -f1 <<< "$results" | median)" "$(cut -d' ' -f2 <<< "$results" | median)" \
+    "$(cut -d' ' -f3 <<< "$results" | median)" "$(cut -d' ' -f4 <<< "$results" | median)" "$runs"
 done
