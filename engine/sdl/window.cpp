@@ -128,9 +128,14 @@ bool Window::setIcon(const std::string& assetPath) {
 
 void Window::close() {
     m_backend.reset();
-    if (m_window != nullptr) SDL_DestroyWindow(m_window);
+    // A window another client destroyed is gone from the X server: SDL's
+    // teardown of it can wait forever for an unmapping that never comes
+    // (seen with the software renderer). The process is leaving then; the
+    // connection closes with it.
+    const bool gone = m_window != nullptr && windowDestroyed();
+    if (m_window != nullptr && !gone) SDL_DestroyWindow(m_window);
     m_window = nullptr;
-    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (m_videoStarted && !gone) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     m_videoStarted = false;
     m_mouseDown = false;
     m_fullscreen = false;
