@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/board/rules/board_fixture.h"
+#include "play/board/rules/board_tables.h"
 #include "play/board/rules/line_scan.h"
 
 namespace {
@@ -73,6 +74,21 @@ TEST(MoveSearch, ABombThatIsNotStandingIsNotTapped) {
     board.m_PuzzleBoard[39].m_nState = kStateMatched;
     EXPECT_EQ(findBomb(board.m_PuzzleBoard), std::nullopt);
     EXPECT_TRUE(boardIsDead(board.m_PuzzleBoard));
+}
+
+// A game starts from a stored layout: none of them is dead, so a board
+// can only die when a cascade ends.
+TEST(MoveSearch, EveryStoredLayoutOffersAnExchange) {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        for (int layout = 0; layout < kStartLayouts; ++layout) {
+            puzzleRankTable play[kBoardCells];
+            for (int c = 0; c < kBoardCells; ++c) {
+                play[c].m_nKind = m_nDefaultPimoSet[mode][layout][c];
+                play[c].m_nState = kStatePiece;
+            }
+            EXPECT_TRUE(findExchange(play)) << "mode " << mode << " layout " << layout;
+        }
+    }
 }
 
 // What the game's own check says, and the cells on lines after the
