@@ -83,6 +83,8 @@ std::vector<Section> sections() {
     s.push_back({"missionsub4", {"text_4"}, 15, 270});
     // After a goal text, before its count, on the game's goal line.
     s.push_back({"gamegoal", {"sep"}, 18, 40});
+    // The dead-board banner across the board.
+    s.push_back({"deadboard", {"shuffle"}, 30, 440});
     // The desktop host's toasts and questions wrap to their boxes.
     s.push_back({"host",
                  {"doExitToast", "doMoreGame", "doNotBuyItem", "doNoItem", "doNoItem2", "doSubMissionNotOpen",
