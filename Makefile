@@ -2,7 +2,7 @@
 # test. Both install what is missing, build, and generate the assets first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan build-tsan build-fuzz build-arm64 play test fuzz bench format lint clean
+.PHONY: deps build build-asan build-tsan build-fuzz build-arm64 build-armhf play test fuzz bench format lint clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -28,19 +28,25 @@ build-fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-# The rules, the save code and their tests for arm64, run under qemu-user.
-build-arm64: deps
+# The whole game for arm64 and 32-bit ARM, its tests run under qemu-user;
+# both use the asset pack and the driver of the default tree (build/).
+build-arm64: build
 	cmake --preset arm64
 	cmake --build --preset arm64 -j $(JOBS)
+
+build-armhf: build
+	cmake --preset armhf
+	cmake --build --preset armhf -j $(JOBS)
 
 play: build
 	./build/zumpel
 
-test: build build-asan build-tsan build-fuzz build-arm64
+test: build build-asan build-tsan build-fuzz build-arm64 build-armhf
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS) -R '$(TSAN_PATTERN)'
 	ctest --preset arm64 -j $(JOBS)
+	ctest --preset armhf -j $(JOBS)
 	bash fuzz/run.sh smoke
 
 # Ten minutes per target (FUZZ_SECONDS=N to change); findings stay in build-fuzz/.
@@ -59,4 +65,4 @@ lint: deps
 	run-clang-tidy -p build -j $(JOBS) -quiet '/(src|engine|host|tools|bench|fuzz|tests)/'
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-arm64
+	rm -rf build build-asan build-tsan build-fuzz build-arm64 build-armhf

@@ -2,6 +2,9 @@
 
 function(zumpel_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # No fused multiply-add: ARM compilers contract a * b + c by default, which
+  # rounds differently from x86-64, so a replay would drift between processors.
+  target_compile_options(${target} PUBLIC -ffp-contract=off)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   if(ZUMPEL_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -13,6 +16,26 @@ function(zumpel_target_defaults target)
     target_link_options(${target} PUBLIC -fsanitize=thread)
   endif()
 endfunction()
+
+# zumpel_runnable(VAR target): in VAR, a path that runs the target's
+# executable from a test script. In a cross build that is a wrapper beside
+# the tree that starts it under the emulator, as no binfmt handler is
+# assumed; the wrapper also serves programs that a test spawns itself.
+function(zumpel_runnable var target)
+  if(CMAKE_CROSSCOMPILING)
+    set(wrapper ${CMAKE_BINARY_DIR}/emulated/${target})
+    file(GENERATE OUTPUT ${wrapper}
+         CONTENT "#!/bin/sh\nexec ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(${var} ${wrapper} PARENT_SCOPE)
+  else()
+    set(${var} $<TARGET_FILE:${target}> PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The driver and the save-fixture writer as test scripts run them.
+zumpel_runnable(ZUMPEL_DRIVER zumpel)
+zumpel_runnable(ZUMPEL_SAVE_FIXTURE save_fixture)
 
 # zumpel_add_test(name SOURCES a_test.cpp ... LIBS lib ...)
 # One GoogleTest executable per module, registered with ctest and a timeout.
@@ -38,7 +61,7 @@ function(zumpel_add_script_test name)
     get_filename_component(fixture "${ARG_FIXTURE}" ABSOLUTE)
   endif()
   add_test(NAME ${name}
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${fixture})
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh ${ZUMPEL_DRIVER} ${script} ${fixture})
   # Scripts check English texts, whatever the locale of the machine.
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "LC_ALL=C.UTF-8")
 endfunction()
@@ -66,11 +89,11 @@ function(zumpel_add_script_tests)
     if(EXISTS ${after})
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${after})
       add_test(NAME ${test}
-               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_relaunch.sh $<TARGET_FILE:zumpel> ${dir}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_relaunch.sh ${ZUMPEL_DRIVER} ${dir}
                        ${script} ${after})
     else()
       add_test(NAME ${test}
-               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh $<TARGET_FILE:zumpel> ${script} ${dir})
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run_script.sh ${ZUMPEL_DRIVER} ${script} ${dir})
     endif()
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${test} TIMEOUT 300 ENVIRONMENT "LC_ALL=C.UTF-8")
   endforeach()
