@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "state/confirmed_purchases.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
@@ -27,14 +28,13 @@ std::function<void()> g_exitHandler;
 
 void apply(Callback callback, int arg) {
     switch (callback) {
+        // Queued, not one flag: the frame credits every confirmation.
         case Callback::okHeartPurchase:
         case Callback::okHeart:
-            m_bGoldPurchaseOk = true;
-            m_nGoldPurchaseNum = kHeartPurchaseCode;
+            confirmPurchase(kHeartPurchaseCode);
             break;
         case Callback::saveGold:
-            m_bGoldPurchaseOk = true;
-            m_nGoldPurchaseNum = arg;
+            confirmPurchase(arg);
             break;
         case Callback::goldShop:
             requestCoinShop();

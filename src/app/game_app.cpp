@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "host/callbacks.h"
 #include "screens/zumpelMainLayer.h"
+#include "shop/purchase_settling.h"
 #include "state/save_files.h"
 
 namespace app {
@@ -24,8 +25,12 @@ void GameApp::launch() {
     engine::Director& director = engine::Director::shared();
     director.setBackend(&m_backend);
     director.setDesignResolution(engine::Director::kDesignSize);
-    // Call-backs from the host arrive on any thread; the frame runs them.
-    director.setFrameStartHook([] { host::drainHostCallbacks(); });
+    // Call-backs from the host arrive on any thread; the frame runs them and
+    // credits the purchases they confirmed before any screen's timer.
+    director.setFrameStartHook([] {
+        host::drainHostCallbacks();
+        settleConfirmedPurchases();
+    });
     host::setExitHandler([] { engine::Director::shared().end(); });
 
     setSaveFileLog([](const std::string& line) { engine::log("%s", line.c_str()); });

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
-#include "hearts/rules/heart_rules.h"
 #include "shop/rules/stored_values.h"
 #include "state/globals.h"
 #include "state/requests.h"
@@ -159,21 +157,13 @@ void zumpelShopLayer::shopUpgradeBtn() {
             break;
         case UpgradePayment::kPaid:
             m_bars->statusBar().drawMyMoneyNum();
+            setShopVisible(kUpgradePage);
             break;
     }
 }
 
 void zumpelShopLayer::shopUpgradeOk() {
     if (applyShopUpgrade()) setShopVisible(kUpgradePage);
-}
-
-void zumpelShopLayer::shopGoldPurchaseOk() {
-    const int code = m_nGoldPurchaseNum;
-    if (settleCoinPurchase() == CoinPurchase::kUnknownCode) {
-        engine::log("coin shop: purchase code %d is no coin pack; nothing credited", code);
-        return;
-    }
-    m_bars->statusBar().drawMyMoneyNum();
 }
 
 void zumpelShopLayer::disableButtons() {
@@ -225,9 +215,8 @@ void zumpelShopLayer::shopTimer(float) {
         return;
     }
     if (m_bars->tickTrophyPopup()) return;
-    // Five hearts (code 6) are left to the status bar, which charges 100
-    // coins for them on every screen.
-    if (m_bGoldPurchaseOk && m_nGoldPurchaseNum != kHeartPurchaseCode) shopGoldPurchaseOk();
+    // Coin packs and hearts are credited as they are confirmed, on every
+    // screen (shop/purchase_settling.h); the status bar redraws them.
     if (m_bShopUpgrade) shopUpgradeOk();
     if (m_bNoGoldUpgrade) {
         m_bNoGoldUpgrade = false;

@@ -1,7 +1,9 @@
 #pragma once
 // Screen 5, the coin shop: the coin page sells coin packs through the host,
 // the upgrade page spends coins on the two shop upgrades that lengthen every
-// game. Purchases are settled by the 0.1 s timer, one branch per tick.
+// game. Coin packs are credited as soon as the host confirms them, on any
+// screen (shop/purchase_settling.h); the 0.1 s timer runs the trophy popup
+// and what the host asks of this screen, one branch per tick.
 
 #include <array>
 #include <memory>
@@ -34,8 +36,8 @@ public:
     virtual void shopUpgradeBgBtn();
     virtual void shopUpgradeBtn();
 
+    // Applies an upgrade the host granted (upgradeShop).
     void shopUpgradeOk();
-    void shopGoldPurchaseOk();
     // Shows page 0 (coins) or 1 (upgrades) and makes it the current page.
     void setShopVisible(int page);
     void shopTimer(float dt);

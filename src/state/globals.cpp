@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "state/confirmed_purchases.h"
+
 #define ZUMPEL_DEFINE_SCALAR(type, name, start) type name;
 #define ZUMPEL_DEFINE_ARRAY(type, name, size, start) type name[size];
 ZUMPEL_GLOBALS(ZUMPEL_DEFINE_SCALAR, ZUMPEL_DEFINE_ARRAY)
@@ -15,4 +17,5 @@ void initZumpel() {
     ZUMPEL_GLOBALS(ZUMPEL_RESET_SCALAR, ZUMPEL_RESET_ARRAY)
 #undef ZUMPEL_RESET_SCALAR
 #undef ZUMPEL_RESET_ARRAY
+    clearConfirmedPurchases();
 }

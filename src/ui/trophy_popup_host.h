@@ -1,8 +1,9 @@
 #pragma once
 // The trophy-popup protocol of a host screen, in one place for every host:
 // the item shop, coin shop, missions and sub-missions hold one through
-// MenuScreenBars (screens/menu_screen_bars.h), the status bar holds its own
-// for the screens that have no popup of their own.
+// MenuScreenBars (ui/menu_screen_bars.h). The status bar creates a popup of
+// its own but never shows it: on the trophy screen a trophy earned stays
+// pending (the coin shop drops it when it opens).
 //
 // Use:
 //   // at creation, after everything the popup covers:

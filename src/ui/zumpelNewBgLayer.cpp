@@ -2,6 +2,7 @@
 
 #include "hearts/rules/heart_rules.h"
 #include "screens/rules/level_rules.h"
+#include "shop/rules/purchase_credit.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
@@ -40,7 +41,6 @@ engine::MenuItemImage* zumpelNewBgLayer::addButton(const char* normal, const cha
 void zumpelNewBgLayer::init() {
     m_screen = m_nGameFlag;
     m_layout = statusBarLayout(m_screen);
-    m_runsTrophyPopup = m_screen == kScreenTrophies;
 
     const StatusBarLayout& l = m_layout;
     const float cx = static_cast<float>(l.coinsDx);
@@ -85,10 +85,12 @@ void zumpelNewBgLayer::init() {
     processLevelCheck();
     drawLvNum();
     drawMyMoneyNum();
-    m_trophyPopup =
-        std::make_unique<TrophyPopupHost>(*this, [this](bool enabled) { enableTouches(enabled); });
+    // Created hidden and never shown by the bar: the screens that show a
+    // trophy popup hold their own, and the trophy screen shows none.
+    addChild(zumpelTrophyPopup::create(), TrophyPopupHost::kPopupZOrder);
     m_bTrophyPopupVisible = false;
     setRankingDefault();
+    m_shownPurchases = settledPurchaseCount();
     schedule("heartTimer", 0.1f, [this](float dt) { heartTimer(dt); });
 }
 
@@ -171,18 +173,14 @@ void zumpelNewBgLayer::bgRefrash() {
     drawMyMoneyNum();
 }
 
+// Purchases are credited as they are confirmed, before this tick
+// (shop/purchase_settling.h); the bar shows what they changed.
 void zumpelNewBgLayer::saveHeartPlus() {
-    switch (settleHeartPurchase(m_screen)) {
-        case HeartPurchase::kNone:
-            break;
-        case HeartPurchase::kNotEnoughCoins:
-            host::send(host::kDoNoGoldItem, 0);
-            break;
-        case HeartPurchase::kBought:
-            drawHeartNum();
-            drawMyMoneyNum();
-            break;
-    }
+    const int settled = settledPurchaseCount();
+    if (settled == m_shownPurchases) return;
+    m_shownPurchases = settled;
+    drawHeartNum();
+    drawMyMoneyNum();
 }
 
 void zumpelNewBgLayer::setRankingDefault() {
@@ -228,6 +226,4 @@ void zumpelNewBgLayer::heartTimer(float) {
             }
         }
     }
-
-    if (m_runsTrophyPopup) m_trophyPopup->tick();
 }

@@ -44,6 +44,7 @@ public:
     void drawLvNum();
     void processLevelCheck();
     int processNameTitleCheck();
+    // Redraws hearts and coins once a purchase has been credited.
     void saveHeartPlus();
     void setRankingDefault();
     void heartTimer(float dt);
@@ -69,10 +70,9 @@ private:
     engine::MenuItemImage* m_backButton = nullptr;
     engine::MenuItemImage* m_heartButton = nullptr;
     std::vector<engine::Menu*> m_menus;
-    std::unique_ptr<TrophyPopupHost> m_trophyPopup;
-    // Only on screens whose own layer has no trophy popup.
-    bool m_runsTrophyPopup = false;
 
     int m_nowSecond = 0;
     int m_secondsLeft = 0;
+    // settledPurchaseCount() when the coins and hearts were last drawn.
+    int m_shownPurchases = 0;
 };

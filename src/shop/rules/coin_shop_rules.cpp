@@ -33,21 +33,13 @@ CoinPurchase settleCoinPurchase() {
     return CoinPurchase::kCredited;
 }
 
-UpgradePayment payShopUpgrade() {
-    const int level = shownShopLevel();
-    if (level >= kMaxShopLevel) return UpgradePayment::kAtMaximum;
-    const int price = upgradePrice(level);
-    if (m_nMoney < price) return UpgradePayment::kNotEnoughCoins;
-    m_nMoney -= price;
-    m_bShopUpgrade = true;
-    return UpgradePayment::kPaid;
-}
+namespace {
 
-bool applyShopUpgrade() {
-    m_bShopUpgrade = false;
+// One level up, with trophy 11's counter; false at the top level.
+bool raiseShopLevel() {
     const int level = shownShopLevel();
     if (level >= kMaxShopLevel) return false;
-    // The upgrade and its trophy counter reach the disk as one.
+    // The level and its trophy counter reach the disk as one.
     SaveCommit commit;
     m_nGameShop = level + 1;
     zumpelSaveFileWrite();
@@ -61,4 +53,23 @@ bool applyShopUpgrade() {
         raiseTrophyPopup(kShopUpgradeTrophy);
     }
     return true;
+}
+
+}  // namespace
+
+UpgradePayment payShopUpgrade() {
+    const int level = shownShopLevel();
+    if (level >= kMaxShopLevel) return UpgradePayment::kAtMaximum;
+    const int price = upgradePrice(level);
+    if (m_nMoney < price) return UpgradePayment::kNotEnoughCoins;
+    // The coins paid and the level bought reach the disk as one.
+    SaveCommit commit;
+    m_nMoney -= price;
+    raiseShopLevel();
+    return UpgradePayment::kPaid;
+}
+
+bool applyShopUpgrade() {
+    m_bShopUpgrade = false;
+    return raiseShopLevel();
 }

@@ -19,19 +19,21 @@ enum class CoinPurchase {
     kUnknownCode,  // a code that is no coin pack: dropped, nothing credited
 };
 
-// Settles the waiting coin-pack purchase (m_bGoldPurchaseOk, codes 0..5):
+// Settles the pending coin-pack purchase (m_bGoldPurchaseOk, codes 0..5):
 // credits the pack, writes the progress file and, on the first purchase,
-// earns trophy 13 and raises its popup. Five hearts (code 6) are the status
-// bar's to settle and must not reach here.
+// earns trophy 13 and raises its popup, all in one commit. Five hearts
+// (code 6) are settled by settleHeartPurchase. Called as each confirmed
+// purchase is credited (purchase_credit.h).
 CoinPurchase settleCoinPurchase();
 
 enum class UpgradePayment { kAtMaximum, kNotEnoughCoins, kPaid };
 
-// The upgrade button: takes the price of the next level and leaves the
-// upgrade waiting in m_bShopUpgrade (applied on the next tick).
+// The upgrade button: takes the price of the next level and applies the
+// upgrade in the same commit, so no save can hold the one without the other.
 UpgradePayment payShopUpgrade();
 
-// Applies a waiting upgrade (paid, or granted by the host's upgradeShop)
-// and clears m_bShopUpgrade. Level 0 -> 1 sets trophy 11's counter to 1;
-// level 1 -> 2 earns trophy 11 and raises its popup. False at level 2.
+// Applies an upgrade the host granted (upgradeShop: m_bShopUpgrade), without
+// charging coins, and clears m_bShopUpgrade. Level 0 -> 1 sets trophy 11's
+// counter to 1; level 1 -> 2 earns trophy 11 and raises its popup. False at
+// level 2.
 bool applyShopUpgrade();

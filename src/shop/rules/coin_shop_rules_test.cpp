@@ -79,10 +79,7 @@ TEST_F(CoinShopRules, TwoUpgradesLengthenTheShopAndEarnTrophy11) {
     m_nMoney = 3000;
     EXPECT_EQ(payShopUpgrade(), UpgradePayment::kPaid);
     EXPECT_EQ(m_nMoney, 0);
-    EXPECT_TRUE(m_bShopUpgrade);
-    EXPECT_EQ(m_nGameShop, 0);  // applied on the next tick
-    EXPECT_TRUE(applyShopUpgrade());
-    EXPECT_FALSE(m_bShopUpgrade);
+    EXPECT_FALSE(m_bShopUpgrade) << "applied at once, not left for a later tick";
     EXPECT_EQ(m_nGameShop, 1);
     EXPECT_EQ(m_nTrophyCondition[11], 1);
     EXPECT_FALSE(m_bTrophyClear[11]);
@@ -93,7 +90,6 @@ TEST_F(CoinShopRules, TwoUpgradesLengthenTheShopAndEarnTrophy11) {
 
     m_nMoney = 6000;
     EXPECT_EQ(payShopUpgrade(), UpgradePayment::kPaid);
-    EXPECT_TRUE(applyShopUpgrade());
     EXPECT_EQ(m_nGameShop, 2);
     EXPECT_EQ(m_nMoney, 0);
     EXPECT_TRUE(m_bTrophyClear[11]);
@@ -116,6 +112,16 @@ TEST_F(CoinShopRules, AnUpgradeGrantedByTheHostCostsNothing) {
     EXPECT_TRUE(applyShopUpgrade());
     EXPECT_EQ(m_nGameShop, 1);
     EXPECT_EQ(m_nMoney, 0);
+    EXPECT_FALSE(m_bShopUpgrade);
+}
+
+TEST_F(CoinShopRules, APaidUpgradeLeavesAHostGrantWaiting) {
+    m_nMoney = 3000;
+    m_bShopUpgrade = true;  // upgradeShop, not yet applied
+    EXPECT_EQ(payShopUpgrade(), UpgradePayment::kPaid);
+    EXPECT_TRUE(m_bShopUpgrade);
+    EXPECT_TRUE(applyShopUpgrade());
+    EXPECT_EQ(m_nGameShop, 2);
 }
 
 TEST_F(CoinShopRules, AShopLevelOutOfRangeUpgradesFromTheNearestLevel) {
@@ -125,7 +131,6 @@ TEST_F(CoinShopRules, AShopLevelOutOfRangeUpgradesFromTheNearestLevel) {
     m_nGameShop = -4;
     EXPECT_EQ(payShopUpgrade(), UpgradePayment::kPaid);
     EXPECT_EQ(m_nMoney, 97000);
-    EXPECT_TRUE(applyShopUpgrade());
     EXPECT_EQ(m_nGameShop, 1);
 
     m_nMoney = -10;

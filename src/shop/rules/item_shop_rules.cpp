@@ -7,6 +7,7 @@
 #include "mission/rules/sub_mission_rules.h"
 #include "shop/rules/item_shop_tables.h"
 #include "shop/rules/stored_values.h"
+#include "state/confirmed_purchases.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
@@ -174,8 +175,7 @@ BuyResult buyLevelUp(int item) {
 BuyResult buyItem(int item) {
     const ShopItem& offer = shopItem(item);
     if (offer.offer == Offer::kHearts) {
-        m_bGoldPurchaseOk = true;
-        m_nGoldPurchaseNum = kHeartPurchaseCode;
+        confirmPurchase(kHeartPurchaseCode);
         return BuyResult::kHeartsRequested;
     }
     if (offer.offer != Offer::kConsumable) return BuyResult::kNothing;

@@ -73,7 +73,7 @@ enum class BuyResult {
     kNotEnoughCoins,   // doNoGoldItem
     kFull,             // a consumable above 98: doNotBuyItem
     kBought,           // progress file written
-    kHeartsRequested,  // five hearts left to the status bar's purchase settling
+    kHeartsRequested,  // five hearts confirmed: credited by the next frame (purchase_credit.h)
 };
 
 // The level-up button (items 0..7).

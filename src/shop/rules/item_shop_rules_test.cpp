@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shop/rules/stored_values.h"
+#include "state/confirmed_purchases.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/rules_test_fixture.h"
@@ -196,13 +197,15 @@ TEST_F(ItemShopRules, ConsumablesBuyThreeUpTo101AndAreRefusedAbove98) {
     EXPECT_EQ(m_nMoney, 0);
 }
 
-TEST_F(ItemShopRules, HeartsAreLeftToTheStatusBarAndStartNeedsAHeart) {
+TEST_F(ItemShopRules, HeartsAreConfirmedForCreditAndStartNeedsAHeart) {
     m_nMoney = 500;
+    EXPECT_EQ(buyItem(kHeartsItem), BuyResult::kHeartsRequested);
     EXPECT_EQ(buyItem(kHeartsItem), BuyResult::kHeartsRequested);
     EXPECT_TRUE(m_bGoldPurchaseOk);
     EXPECT_EQ(m_nGoldPurchaseNum, kHeartPurchaseCode);
     EXPECT_EQ(m_nMoney, 500);
     EXPECT_EQ(m_nHeartNum, 10);
+    EXPECT_EQ(takeConfirmedPurchases(), (std::vector<int>{kHeartPurchaseCode, kHeartPurchaseCode}));
 
     m_nHeartTime = 3;
     EXPECT_TRUE(startWithHeart());

@@ -242,7 +242,8 @@ public final class JniBridgeTest {
         dumps = runScript("frames 1\ndump\n", "purchase");
         if (dumps.size() == 1) {
             Map<String, Integer> state = scalars(dumps.get(0));
-            checkEqual(1, state.get("m_bGoldPurchaseOk"), "saveGold through the bridge: pending");
+            checkEqual(1800, state.get("m_nMoney"), "saveGold through the bridge: pack 3 credited");
+            checkEqual(0, state.get("m_bGoldPurchaseOk"), "saveGold through the bridge: nothing left pending");
             checkEqual(3, state.get("m_nGoldPurchaseNum"), "saveGold through the bridge: pack");
             checkEqual(2, state.get("m_nBackKeyVisible"), "okGameContinue through the bridge");
         } else {
