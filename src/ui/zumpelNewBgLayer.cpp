@@ -1,5 +1,7 @@
 #include "ui/zumpelNewBgLayer.h"
 
+#include <algorithm>
+
 #include "hearts/rules/heart_rules.h"
 #include "screens/rules/level_rules.h"
 #include "shop/rules/purchase_credit.h"
@@ -7,6 +9,7 @@
 #include "state/globals.h"
 #include "state/requests.h"
 #include "state/screen_requests.h"
+#include "state/save_ranges.h"
 #include "state/tables.h"
 #include "state/wall_clock.h"
 #include "ui/add_nodes.h"
@@ -144,7 +147,10 @@ void zumpelNewBgLayer::showHeartIcons(int count) {
 }
 
 void zumpelNewBgLayer::showCountdown(int secondsLeft) {
-    m_countdown->setString(heartCountdownText(secondsLeft));
+    // The wait a read allows at most: a wall clock set back while the bar is
+    // up must not show more than the read would.
+    const int shown = std::min(secondsLeft, kHeartPeriodSeconds + kMaxHeartClockLead);
+    m_countdown->setString(heartCountdownText(shown));
     m_countdown->setVisible(true);
 }
 
