@@ -15,6 +15,12 @@ constexpr float kCx = 240;
 constexpr float kCy = 400;
 constexpr float kGuestScale = 1.5f;
 constexpr float kEatingScale = 2.0f;
+// Drawing layers: the customers beneath every balloon, and a walking
+// customer's balloon and coin beneath those of the customers standing at
+// the counter, which it passes on its way in.
+constexpr int kGuestZ = -2;
+constexpr int kWalkingOrderZ = -1;
+constexpr int kStandingOrderZ = 0;
 constexpr const char* kCoinEffectSheet = "effect/coin_effect.png";
 constexpr float kCoinEffectFrameW = 304;
 constexpr float kCoinEffectFrameH = 298;
@@ -42,6 +48,7 @@ void zumpelGuestRankLayer::init() {
                 engine::Sprite* guest =
                     ui::addHiddenSprite(*this, m_szGuestPng[kind * kGuestPoses + pose], kCx + 400, kCy + 221);
                 guest->setScale(kGuestScale);
+                guest->setZOrder(kGuestZ);
                 m_guests[kind][pose][place] = guest;
             }
         }
@@ -120,12 +127,10 @@ void zumpelGuestRankLayer::moveGuest(int place, int kind, int x, int y) {
 void zumpelGuestRankLayer::drawOrderNum(int place) {
     const guestRankTable& guest = m_rules.m_GuestTable[place];
     const int pos = guest.m_nPos;
-    // An arriving customer's balloon would pass over the others' on its way:
-    // it shows once the customer stands at the counter.
-    if (guest.m_nStance == stance::kWalkingIn && !reachedCounter(guest)) {
-        hideOrder(pos);
-        return;
-    }
+    const int z = orderZ(guest);
+    m_balloons[pos]->setZOrder(z);
+    for (engine::Sprite* icon : m_orderIcons[pos]) icon->setZOrder(z);
+    for (int digit = 0; digit < m_orderDigits[pos]->size(); ++digit) m_orderDigits[pos]->sprite(digit)->setZOrder(z);
     const OrderBalloon balloon = orderBalloon(guest);
     m_orderDigits[pos]->show(balloon.digits, balloon.digitScale);
     m_balloons[pos]->setPosition(balloon.balloonX, balloon.balloonY);
@@ -137,6 +142,10 @@ void zumpelGuestRankLayer::drawOrderNum(int place) {
     }
 }
 
+int zumpelGuestRankLayer::orderZ(const guestRankTable& guest) {
+    return guest.m_nStance == stance::kWalkingIn ? kWalkingOrderZ : kStandingOrderZ;
+}
+
 void zumpelGuestRankLayer::hideOrder(int pos) {
     m_balloons[pos]->setVisible(false);
     for (engine::Sprite* icon : m_orderIcons[pos]) icon->setVisible(false);
@@ -146,6 +155,7 @@ void zumpelGuestRankLayer::hideOrder(int pos) {
 void zumpelGuestRankLayer::drawCoin(int place) {
     const guestRankTable& guest = m_rules.m_GuestTable[place];
     engine::Sprite* coin = m_coinIcons[guest.m_nPos];
+    coin->setZOrder(orderZ(guest));
     coin->setPosition(kCx + static_cast<float>(m_rules.walkX(place)) + 222, kCy + 309);
     coin->setVisible(true);
 }

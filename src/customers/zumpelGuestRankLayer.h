@@ -50,6 +50,8 @@ private:
 
     void init();
     engine::Sprite* guestSprite(int kind, int pose, int place) const { return m_guests[kind][pose][place]; }
+    // Where a place's balloon and coin are drawn: beneath the others' while walking in.
+    static int orderZ(const guestRankTable& guest);
 
     // GuestEvents
     void showGuestPose(int place, int kind, int pose) override;

@@ -123,6 +123,45 @@ TEST(Gallery, CascadeAfterAMove) {
     expectSoundShots(walk);
 }
 
+// Order balloons: the x of each counter position's balloon once its customer
+// stands (W/2 + 208 + (3 - pos) * 135 - 440 + 190 - 208).
+const double kStandingBalloonX[] = {395, 260, 125};
+
+bool standingBalloon(const nlohmann::json& sprite) {
+    return std::ranges::find(kStandingBalloonX, sprite["x"].get<double>()) != std::end(kStandingBalloonX);
+}
+
+// A customer walking in passes one standing at the counter, balloon over
+// balloon; the walking one is drawn beneath.
+bool walkingBalloonCrossesStanding(const nlohmann::json& nodes) {
+    std::vector<nlohmann::json> standing, walking;
+    for (const nlohmann::json& sprite : nodes["sprites"]) {
+        if (sprite["image"] != "game/newgame/new_game_032.png") continue;
+        (standingBalloon(sprite) ? standing : walking).push_back(sprite);
+    }
+    for (const nlohmann::json& w : walking) {
+        for (const nlohmann::json& s : standing) {
+            if (std::abs(w["x"].get<double>() - s["x"].get<double>()) < 60 && w["order"] < s["order"]) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Gallery, CustomerWalkingInPastTheCounter) {
+    GalleryWalk walk("ranking_game.zs");
+    ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
+    // Served customers make room; play on until a new one walks past.
+    bool found = false;
+    for (int move = 0; move < 40 && !found; ++move) {
+        walk.add("bot 1");
+        GalleryWalk probe = walk;
+        found = probe.advanceThrough({{walkingBalloonCrossesStanding, "33_game_customer_walking_in.png", 1.5}}, 3);
+        if (found) walk = probe;
+    }
+    ASSERT_TRUE(found) << "no customer walked past the counter in 40 moves";
+    expectSoundShots(walk);
+}
+
 TEST(Gallery, LevelUpAndMainResultPanels) {
     GalleryWalk walk("result_level_up.zs");
     ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
