@@ -23,7 +23,7 @@ Label::Label(std::string text, std::string fontPath, float fontSize, Size dimens
       m_dimensions(dimensions),
       m_alignment(alignment) {
     setAnchorPoint(Vec2{0.5f, 0.5f});
-    rasterise();
+    textChanged();
 }
 
 Label::~Label() = default;
@@ -31,34 +31,37 @@ Label::~Label() = default;
 void Label::setString(const std::string& text) {
     if (text == m_text) return;
     m_text = text;
-    rasterise();
+    textChanged();
 }
 
 void Label::setFontSize(float fontSize) {
     if (fontSize == m_fontSize) return;
     m_fontSize = fontSize;
-    rasterise();
+    textChanged();
 }
 
 void Label::setAlignment(TextAlignment alignment) {
     if (alignment == m_alignment) return;
     m_alignment = alignment;
-    rasterise();
+    textChanged();
 }
 
-void Label::rasterise() {
+TextRequest Label::request() const {
+    TextRequest request;
+    request.text = m_text;
+    request.fontFullPath = m_fontPath.empty() ? std::string() : assetFullPath(m_fontPath);
+    request.fontSize = m_fontSize;
+    request.wrapWidth = m_dimensions.width;
+    request.alignment = m_alignment;
+    return request;
+}
+
+void Label::textChanged() {
     m_texture.reset();
     GraphicsBackend* backend = Director::shared().backend();
-    if (backend != nullptr && !m_text.empty()) {
-        TextRequest request;
-        request.text = m_text;
-        request.fontFullPath = m_fontPath.empty() ? std::string() : assetFullPath(m_fontPath);
-        request.fontSize = m_fontSize;
-        request.wrapWidth = m_dimensions.width;
-        request.alignment = m_alignment;
-        m_texture = backend->renderText(request);
-    }
-    Size size = m_texture ? m_texture->size() : Size{};
+    // Text measured without a backend stays empty, as it always has.
+    m_rasterPending = backend != nullptr && !m_text.empty();
+    Size size = m_rasterPending ? backend->measureText(request()) : Size{};
     if (m_dimensions.width > 0) size.width = m_dimensions.width;
     if (m_dimensions.height > 0) size.height = m_dimensions.height;
     setContentSize(size);
@@ -66,6 +69,10 @@ void Label::rasterise() {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
+    if (m_rasterPending) {
+        m_rasterPending = false;
+        if (GraphicsBackend* backend = Director::shared().backend()) m_texture = backend->renderText(request());
+    }
     if (!m_texture || !m_texture->isValid()) return;
     // The text sits at the top of its box, placed across by its alignment.
     const Size box = contentSize();

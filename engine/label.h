@@ -1,6 +1,9 @@
 #pragma once
-// A line (or block) of text in a TTF font. The text is rasterised once per
-// change of text, font, size or dimensions and cached in its own texture.
+// A line (or block) of text in a TTF font. Its size comes from the font's
+// metrics as soon as the text is set; the text is rasterised when it is
+// first drawn after a change of text, size or alignment, and cached in its
+// own texture, so text that is never shown (headless, hidden) costs no
+// rasterising.
 
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };
 
 class Texture;
+struct TextRequest;
 
 class Label : public Node {
 public:
@@ -35,13 +39,16 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    void rasterise();
+    TextRequest request() const;
+    // Takes the size of new text; its texture waits for the next draw.
+    void textChanged();
     std::string m_text;
     std::string m_fontPath;
     float m_fontSize;
     Size m_dimensions;
     TextAlignment m_alignment;
     std::unique_ptr<Texture> m_texture;
+    bool m_rasterPending = false;
 };
 
 }  // namespace engine

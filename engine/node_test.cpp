@@ -125,10 +125,14 @@ TEST_F(NodeTest, IdleFramesDrawNothing) {
     EXPECT_EQ(backend.frames, 1);
 
     // Each real change draws one frame.
+    // Text is rasterised when drawn, once for any number of changes.
+    label->setString("0:9");
     text = "0:0";
     label->setString(text);
-    EXPECT_EQ(backend.textRenders, rasterised + 1);
+    EXPECT_EQ(backend.textRenders, rasterised);
+    EXPECT_EQ(label->contentSize().width, 3 * testing::FakeBackend::kCharWidth);
     EXPECT_TRUE(Director::shared().drawIfNeeded());
+    EXPECT_EQ(backend.textRenders, rasterised + 1);
     EXPECT_FALSE(Director::shared().drawIfNeeded());
     sprite->runAction(moveBy(0.05f, Vec2{3, 0}));
     int drawn = 0;

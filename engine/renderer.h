@@ -42,6 +42,8 @@ public:
                                                  const std::string& assetPath) = 0;
     // Rasterised text (white, tinted when drawn); nullptr for empty text.
     virtual std::unique_ptr<Texture> renderText(const TextRequest& request) = 0;
+    // The size renderText gives, without rasterising (empty: no texture).
+    virtual Size measureText(const TextRequest& request) = 0;
     virtual Renderer& renderer() = 0;
     // Starts and shows one frame (the director draws in between).
     virtual void beginFrame() = 0;

@@ -13,6 +13,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sdl/png_header.h"
+#include "engine/sdl/text_layout.h"
 
 namespace engine::sdl {
 
@@ -31,6 +32,11 @@ constexpr int kOwnMappingBytes = 64 * 1024;
 
 std::uint8_t toByte(float unit) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
+
+// Wrapped rendering also breaks at newlines; width 0 breaks only there.
+Uint32 wrapWidthOf(const TextRequest& request) {
+    return static_cast<Uint32>(std::max(0.0f, request.wrapWidth));
 }
 
 }  // namespace
@@ -105,7 +111,7 @@ std::unique_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath, c
     return texture;
 }
 
-SDL_Surface* SdlGraphics::rasterise(const TextRequest& request) {
+TTF_Font* SdlGraphics::textFont(const TextRequest& request) {
     const int size = std::max(1, static_cast<int>(std::lround(request.fontSize)));
     TTF_Font* font = request.fontFullPath.empty() ? nullptr : m_fonts.font(request.fontFullPath, size);
     if (font == nullptr) font = defaultFont(size);
@@ -121,10 +127,20 @@ SDL_Surface* SdlGraphics::rasterise(const TextRequest& request) {
             TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT);
             break;
     }
+    return font;
+}
+
+SDL_Surface* SdlGraphics::rasterise(const TextRequest& request) {
+    TTF_Font* font = textFont(request);
+    if (font == nullptr) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
-    // Wrapped rendering also breaks at newlines; width 0 breaks only there.
-    const auto wrap = static_cast<Uint32>(std::max(0.0f, request.wrapWidth));
-    return TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, wrap);
+    return TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, wrapWidthOf(request));
+}
+
+Size SdlGraphics::measureText(const TextRequest& request) {
+    if (m_context->renderer == nullptr || request.text.empty()) return Size{};
+    TTF_Font* font = textFont(request);
+    return font != nullptr ? wrappedTextSize(font, request.text, wrapWidthOf(request)).value_or(Size{}) : Size{};
 }
 
 std::unique_ptr<Texture> SdlGraphics::renderText(const TextRequest& request) {

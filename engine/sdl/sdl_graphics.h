@@ -35,6 +35,7 @@ public:
 
     std::unique_ptr<Texture> loadTexture(const std::string& fullPath, const std::string& assetPath) override;
     std::unique_ptr<Texture> renderText(const TextRequest& request) override;
+    Size measureText(const TextRequest& request) override;
     Renderer& renderer() override { return *this; }
     void recreate() override;
 
@@ -60,6 +61,8 @@ protected:
     Size canvas() const { return m_canvas; }
 
 private:
+    // The font of a request, set to its size and alignment.
+    TTF_Font* textFont(const TextRequest& request);
     SDL_Surface* rasterise(const TextRequest& request);
     TTF_Font* defaultFont(int pointSize);
     SDL_Surface* loadSurface(const TextureSource& source);

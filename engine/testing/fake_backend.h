@@ -50,9 +50,11 @@ public:
     std::unique_ptr<Texture> renderText(const TextRequest& request) override {
         if (request.text.empty()) return nullptr;
         ++textRenders;
-        return std::make_unique<FakeTexture>(
-            "text:" + request.text,
-            Size{kCharWidth * static_cast<float>(request.text.size()), request.fontSize});
+        return std::make_unique<FakeTexture>("text:" + request.text, measureText(request));
+    }
+    Size measureText(const TextRequest& request) override {
+        if (request.text.empty()) return Size{};
+        return Size{kCharWidth * static_cast<float>(request.text.size()), request.fontSize};
     }
     Renderer& renderer() override { return recorder; }
     void beginFrame() override {
