@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "play/board/rules/board_fixture.h"
 #include "play/board/rules/puzzle_board.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
@@ -11,13 +12,14 @@
 namespace {
 
 void loadRows(PuzzleBoard& board, const char* rows) {
+    puzzleRankTable(&play)[kBoardCells] = BoardAccess::state(board).m_PuzzleBoard;
     int c = 0;
     for (const char* p = rows; *p; ++p) {
         if (*p == ' ') continue;
-        board.m_PuzzleBoard[c] = puzzleRankTable{};
-        board.m_PuzzleBoard[c].m_nKind = *p - '0';
-        board.m_PuzzleBoard[c].m_nState = kStatePiece;
-        board.m_PuzzleBoard[c].m_nLvNum = 1;
+        play[c] = puzzleRankTable{};
+        play[c].m_nKind = *p - '0';
+        play[c].m_nState = kStatePiece;
+        play[c].m_nLvNum = 1;
         ++c;
     }
     board.showDealtBoard();
@@ -40,7 +42,7 @@ void BM_EvaluateQuietBoard(benchmark::State& state) {
     PuzzleBoard board = dealtBoard();
     for (auto _ : state) {
         board.processCheckPuzzle();
-        benchmark::DoNotOptimize(board.m_PuzzleBoard);
+        benchmark::DoNotOptimize(board.records());
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -52,7 +54,7 @@ void BM_EvaluateBoardWithFiveGroups(benchmark::State& state) {
     for (auto _ : state) {
         PuzzleBoard board = start;
         board.processCheckPuzzle();
-        benchmark::DoNotOptimize(board.m_nComboCount);
+        benchmark::DoNotOptimize(board.state().m_nComboCount);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -65,11 +67,9 @@ void BM_CheckEveryExchange(benchmark::State& state) {
         int accepted = 0;
         for (int c = 0; c < kBoardCells; ++c) {
             if (cellCol(c) + 1 < kBoardCols)
-                accepted +=
-                    board.processOkPuzzle(c, c + 1, board.m_PuzzleBoard[c], board.m_PuzzleBoard[c + 1]);
+                accepted += board.processOkPuzzle(c, c + 1, board.records()[c], board.records()[c + 1]);
             if (cellRow(c) + 1 < kBoardRows)
-                accepted +=
-                    board.processOkPuzzle(c, c + 7, board.m_PuzzleBoard[c], board.m_PuzzleBoard[c + 7]);
+                accepted += board.processOkPuzzle(c, c + 7, board.records()[c], board.records()[c + 7]);
         }
         benchmark::DoNotOptimize(accepted);
     }
@@ -94,7 +94,7 @@ void BM_WholeCascade(benchmark::State& state) {
                 board.processRefilPuzze();
             }
         }
-        benchmark::DoNotOptimize(board.m_PuzzleBoard);
+        benchmark::DoNotOptimize(board.records());
     }
     state.SetItemsProcessed(state.iterations());
 }

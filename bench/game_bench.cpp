@@ -17,6 +17,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/sdl/sdl_texture.h"
+#include "play/board/rules/board_fixture.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/zumpelNewGameLayer.h"
 #include "state/game_ids.h"
@@ -122,8 +123,9 @@ zumpelNewGameLayer* gameInPlay(GameScreenBench& bench, Frame frame) {
     bench.frames(60 * 10);  // the banners and the countdown: play has begun
     if (frame == Frame::kBusiest) {
         zumpelPuzzleRankLayer& board = *screen->board();
-        board.m_bComboShow = true;
-        for (int k = 1; k <= 12; ++k) board.m_ComboDisp[k] = {k * 3, k, true, 0};
+        BoardState& state = BoardAccess::state(board);
+        state.m_bComboShow = true;
+        for (int k = 1; k <= 12; ++k) state.m_ComboDisp[k] = {k * 3, k, true, 0};
         m_bDobuleTimeItemSelect = true;
     }
     bench.frames(6);

@@ -105,9 +105,8 @@ void runBoard(std::uint8_t drive) {
     PuzzleBoard board;
     board.resetPuzzleState();
     board.dealPuzzleBoards();
-    for (int code = 0; code < kPieceKinds; ++code) kindScore(board.m_PuzzleBoard, code, 3);
-    for (int cell = 0; cell < kBoardCells; ++cell)
-        pieceScore(board.m_PuzzleBoard[cell].m_nLvNum, 3, drive & 1);
+    for (int code = 0; code < kPieceKinds; ++code) kindScore(board.records(), code, 3);
+    for (int cell = 0; cell < kBoardCells; ++cell) pieceScore(board.records()[cell].m_nLvNum, 3, drive & 1);
 }
 
 void runResult(std::uint8_t drive) {

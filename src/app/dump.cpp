@@ -113,7 +113,7 @@ nlohmann::json makeDump(const DumpParts& parts, int wallClock, nlohmann::json re
     if (parts.nodes) out.update(dumpNodes());
     if (parts.board) {
         const GamePhases* game = GamePhases::current();
-        out["board"] = game != nullptr ? boardToJson(game->board()) : nlohmann::json(nullptr);
+        out["board"] = game != nullptr ? boardToJson(game->board().rules()) : nlohmann::json(nullptr);
     }
     return out;
 }

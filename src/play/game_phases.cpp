@@ -1,7 +1,5 @@
 #include "play/game_phases.h"
 
-#include <algorithm>
-
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
@@ -47,7 +45,7 @@ GamePhases::~GamePhases() {
 GamePhases* GamePhases::current() { return g_current; }
 
 void GamePhases::init() {
-    for (int k = 1; k <= 42; ++k) {
+    for (int k = 1; k <= kComboRecords; ++k) {
         ComboSprites& combo = m_combos[k];
         combo.label = ui::addHiddenSprite(*this, "game/combo.png");
         combo.digits.emplace(*this, "game/combo_num.png", 34, 39, 2);
@@ -159,13 +157,13 @@ void GamePhases::drawNowScore() {
 
 // Every visible record ages; only the newest is drawn, so popups never pile up.
 void GamePhases::drawComboPopups() {
-    zumpelPuzzleRankLayer& b = board();
-    const int shown = shownComboPopup(b.m_ComboDisp, 42);
-    for (int k = 1; k <= 42; ++k) {
-        ComboPopup& popup = b.m_ComboDisp[k];
+    const PuzzleBoard& rules = board().rules();
+    const ComboPopup(&popups)[kComboRecords + 1] = rules.comboPopups();
+    const int shown = shownComboPopup(popups, kComboRecords);
+    for (int k = 1; k <= kComboRecords; ++k) {
+        const ComboPopup& popup = popups[k];
         ComboSprites& sprites = m_combos[k];
-        if (b.m_bComboShow && popup.visible && k != shown) advanceComboPopup(popup);
-        if (!b.m_bComboShow || !popup.visible || k != shown) {
+        if (!rules.comboShow() || !popup.visible || k != shown) {
             sprites.label->setVisible(false);
             sprites.digits->hide();
             continue;
@@ -177,8 +175,8 @@ void GamePhases::drawComboPopups() {
         sprites.label->setPosition(frame.labelX, frame.y);
         sprites.label->setScale(frame.scale);
         sprites.label->setVisible(true);
-        advanceComboPopup(popup);
     }
+    if (rules.comboShow()) board().ageComboPopups();
 }
 
 void GamePhases::drawLevelNumbers() { board().drawLevelNumbers(); }
@@ -199,19 +197,7 @@ void GamePhases::setUpNewGame() {
     board().drawPuzzleSet();
 }
 
-MissionCounters GamePhases::missionCounters() {
-    const zumpelPuzzleRankLayer& b = board();
-    MissionCounters counters;
-    counters.clearTotal = b.m_nClearTotal;
-    counters.colBombDone = b.m_bColBombDone;
-    counters.colBombNum = b.m_nColBombNum;
-    counters.rowBombNum = b.m_nRowBombNum;
-    counters.comboFiveNum = b.m_nComboFiveNum;
-    std::copy(std::begin(b.m_nKindTotal), std::end(b.m_nKindTotal), counters.kindTotal);
-    for (int k = 1; k <= 42; ++k)
-        counters.heldComboNumber = std::max(counters.heldComboNumber, b.m_ComboDisp[k].number);
-    return counters;
-}
+MissionCounters GamePhases::missionCounters() { return board().rules().totals(); }
 
 void GamePhases::resultSetDefault() { m_parts.result->resultSetDefault(); }
 

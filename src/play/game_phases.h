@@ -13,6 +13,7 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "play/board/rules/puzzle_board.h"
 #include "play/rules/phase_machine.h"
 #include "ui/digit_row.h"
 
@@ -105,7 +106,7 @@ private:
     Parts m_parts;
     PhaseMachine m_machine;
 
-    ComboSprites m_combos[43];  // index 0 unused, as the board's records
+    ComboSprites m_combos[kComboRecords + 1];  // index 0 unused, as the board's records
     float m_comboLabelWidth = 0;
 
     engine::Node* m_doubleVeil = nullptr;

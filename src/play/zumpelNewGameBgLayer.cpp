@@ -141,7 +141,6 @@ void zumpelNewGameBgLayer::drawNowScore() {
     m_scoreComma->setVisible(layout.comma);
     if (layout.comma) m_scoreComma->setPosition(layout.commaX, layout.y);
     m_scoreWord->setPosition(layout.wordX, layout.y);
-    checkScoreTrophies();
 }
 
 void zumpelNewGameBgLayer::drawItemNum(int item, int count) {

@@ -6,7 +6,6 @@
 
 #include "engine/actions.h"
 #include "engine/log.h"
-#include "play/rules/double_time.h"
 #include "play/rules/game_setup.h"
 #include "play/rules/number_badges.h"
 #include "state/tables.h"
@@ -42,7 +41,6 @@ zumpelPuzzleRankLayer::zumpelPuzzleRankLayer() = default;
 zumpelPuzzleRankLayer::~zumpelPuzzleRankLayer() { engine::log("*** zumpelPuzzleRankLayer destory"); }
 
 void zumpelPuzzleRankLayer::init() {
-    setEvents(this);
     setTouchEnabled(true);
     createBoardSprites();
 }
@@ -102,13 +100,13 @@ void zumpelPuzzleRankLayer::drawLevelNumber(const LevelSprites& sprites, int lev
 // The tick shows every play cell's number; the board hides a number again
 // whenever it next hides that cell's piece.
 void zumpelPuzzleRankLayer::drawLevelNumbers() {
-    for (CellView& view : m_playView) view.level = true;
+    m_board.showLevelNumbers();
     syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::syncBoardSprites() {
     for (int c = 0; c < kBoardCells; ++c) {
-        const CellView& view = m_playView[c];
+        const CellView& view = m_board.playView(c);
         ShownCell& shown = m_shownPlay[c];
         if (view.image != shown.image) {
             if (view.image >= 0) m_pieceSprites[c]->setTexture(m_szNewPuzzleName[view.image]);
@@ -120,7 +118,7 @@ void zumpelPuzzleRankLayer::syncBoardSprites() {
                 m_effectSprites[c][frame]->setVisible(view.effect == frame + 1);
             shown.effect = view.effect;
         }
-        const int level = view.level ? m_PuzzleBoard[c].m_nLvNum : 0;
+        const int level = view.level ? m_board.records()[c].m_nLvNum : 0;
         if (level != shown.level) {
             drawLevelNumber(m_levelSprites[c], level, cellCentre(c));
             shown.level = level;
@@ -128,34 +126,36 @@ void zumpelPuzzleRankLayer::syncBoardSprites() {
     }
     for (int f = 0; f < kBoardCells; ++f) {
         ShownCell& shown = m_shownFeed[f];
-        const int image = m_feedShown[f] ? m_RefilBoard[f].m_nKind : -1;
+        const bool feedShown = m_board.feedShown(f);
+        const int image = feedShown ? m_board.feed()[f].m_nKind : -1;
         if (image != shown.image) {
             if (image >= 0) m_feedSprites[f]->setTexture(m_szNewPuzzleName[image]);
             m_feedSprites[f]->setVisible(image >= 0);
             shown.image = image;
         }
-        const int level = m_feedShown[f] ? m_RefilBoard[f].m_nLvNum : 0;
+        const int level = feedShown ? m_board.feed()[f].m_nLvNum : 0;
         if (level != shown.level) {
             drawLevelNumber(m_feedLevelSprites[f], level, cellCentre(f) + kFeedOffset);
             shown.level = level;
         }
     }
-    if (m_blastImage != m_shownBlast) {
-        m_blastVeil->setVisible(m_blastImage != 0);
-        m_columnBlastImage->setVisible(m_blastImage == kColumnBomb);
-        m_rowBlastImage->setVisible(m_blastImage == kRowBomb);
-        m_shownBlast = m_blastImage;
+    const int blast = m_board.blastImage();
+    if (blast != m_shownBlast) {
+        m_blastVeil->setVisible(blast != 0);
+        m_columnBlastImage->setVisible(blast == kColumnBomb);
+        m_rowBlastImage->setVisible(blast == kRowBomb);
+        m_shownBlast = blast;
     }
 }
 
 void zumpelPuzzleRankLayer::setPuzzleDefault() {
-    resetPuzzleState();
+    m_board.resetPuzzleState();
     resetGameGlobals();
-    dealPuzzleBoards();
+    m_board.dealPuzzleBoards();
 }
 
 void zumpelPuzzleRankLayer::setPuzzleVisible() {
-    showDealtBoard();
+    m_board.showDealtBoard();
     syncBoardSprites();
 }
 
@@ -164,7 +164,7 @@ void zumpelPuzzleRankLayer::drawPuzzleSet() {
         m_pieceSprites[c]->stopAllActions();
         m_pieceSprites[c]->setPosition(cellCentre(c) + engine::Vec2{0, kDropHeight});
     }
-    showDealtBoard();
+    m_board.showDealtBoard();
     syncBoardSprites();
 }
 
@@ -174,7 +174,7 @@ void zumpelPuzzleRankLayer::drawPuzzleReady(int /*code*/, int cell) {
 }
 
 void zumpelPuzzleRankLayer::dropInBoard() {
-    for (int c = 0; c < kBoardCells; ++c) drawPuzzleReady(m_PuzzleBoard[c].m_nKind, c);
+    for (int c = 0; c < kBoardCells; ++c) drawPuzzleReady(m_board.records()[c].m_nKind, c);
 }
 
 // A move still running (a refused one coming back) would carry its sprite
@@ -187,33 +187,32 @@ void zumpelPuzzleRankLayer::placePiecesOnCells() {
 }
 
 void zumpelPuzzleRankLayer::startPuzzleCheck() {
-    PuzzleBoard::startPuzzleCheck();
+    handOn(m_board.startPuzzleCheck());
     syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::clearingTick() {
-    PuzzleBoard::clearingTick();
+    handOn(m_board.clearingTick());
     syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::processRefilPuzze() {
-    PuzzleBoard::processRefilPuzze();
+    handOn(m_board.processRefilPuzze());
     syncBoardSprites();
 }
 
 bool zumpelPuzzleRankLayer::bonusPuzzleCheck() {
-    const bool started = PuzzleBoard::bonusPuzzleCheck();
+    const bool started = m_board.bonusPuzzleCheck();
     syncBoardSprites();
     return started;
 }
 
-// Also the board's own call when its double gauge runs over.
 void zumpelPuzzleRankLayer::startDoubleTime() {
-    ::startDoubleTime(m_PuzzleBoard, m_RefilBoard);
+    m_board.startDoubleTime();
     syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::endDoubleTime() {
-    ::endDoubleTime(m_PuzzleBoard, m_RefilBoard);
+    m_board.endDoubleTime();
     syncBoardSprites();
 }

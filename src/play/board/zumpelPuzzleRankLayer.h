@@ -1,8 +1,9 @@
 #pragma once
-// The board layer of the game screen. Its rules are PuzzleBoard's (the
-// members keep their names: m_PuzzleBoard, processLinkPuzzle, ...); this
-// class draws the board's view, animates moves, drop-in and flights, and
-// turns touches into moves.
+// The board layer of the game screen. It holds the board's rules (a
+// PuzzleBoard, whose members keep their names: m_PuzzleBoard,
+// processLinkPuzzle, ...), draws the board's view, animates moves, drop-in
+// and flights, turns touches into moves, and hands what each step reports
+// to the score, the trophies, the customers and the sound.
 //
 // Whenever a rule has run, syncBoardSprites() brings the pictures in line
 // with the view; every entry point of this class does so itself.
@@ -11,21 +12,18 @@
 
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "play/board/rules/board_events.h"
 #include "play/board/rules/puzzle_board.h"
 #include "ui/create_layer.h"
 
 class GuestRules;
 
-class zumpelPuzzleRankLayer : public engine::Layer, public PuzzleBoard, private BoardEvents {
+class zumpelPuzzleRankLayer : public engine::Layer {
 public:
     static std::unique_ptr<zumpelPuzzleRankLayer> create() {
         return createLayer(&zumpelPuzzleRankLayer::init);
     }
     zumpelPuzzleRankLayer();
     ~zumpelPuzzleRankLayer() override;
-
-    // ---- Board pictures (src/play/board/layer/) ----
 
     // The customers that cleared pieces fly to; not owned, nullptr for none.
     void setGuests(GuestRules* guests) { m_guests = guests; }
@@ -41,21 +39,23 @@ public:
     void drawPuzzleReady(int code, int cell);
     void dropInBoard();
     // A copy of a cleared piece flies from its cell to a customer's slot.
-    void drawBlockFlay(int slot, int cell, int code) override;
+    void drawBlockFlay(int slot, int cell, int code);
 
     // End of the selected piece's move: the exchange is committed.
     void processNodeCheck(engine::Node* node, void* data);
     // End of the neighbour's move: every piece back on its cell.
     void processNodeCheck2(engine::Node* node, void* data);
 
-    // The rules of the same names, then the pictures brought in line.
+    // The rules of the same names, their reports handed on, then the
+    // pictures brought in line.
     void startPuzzleCheck();
     void clearingTick();
     void processRefilPuzze();
     bool bonusPuzzleCheck();
-    // Double time doubles (or halves) every play and feed level value.
-    void startDoubleTime() override;
+    void startDoubleTime();
     void endDoubleTime();
+    void advanceAges() { m_board.advanceAges(); }
+    void ageComboPopups() { m_board.ageComboPopups(); }
     // Every play cell's level number drawn from its level value, whatever
     // the cell holds (the game timer does this on every tick).
     void drawLevelNumbers();
@@ -66,9 +66,12 @@ public:
     void onTouchesMoved(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
 
-    // ---- Phase machine, score and HUD: added by the game's own files ----
+    const PuzzleBoard& rules() const { return m_board; }
 
 private:
+    // Tests arrange boards through it (board_fixture.h).
+    friend struct BoardAccess;
+
     // What one cell shows now, to touch only the sprites that change.
     struct ShownCell {
         int image = -1;
@@ -92,16 +95,12 @@ private:
     void animateMove(const MoveProposal& move);
     engine::Vec2 touchPoint(const engine::Touches& touches) const;
 
-    // BoardEvents: the board's side effects on the rest of the game.
-    int guestTypeNum(int code) override;
-    void processGuestOk(int code, int count) override;
-    void addKindScore(int code, int count) override;
-    void addPieceScore(int cell) override;
-    void processTrophyPlayConditionPlus(int trophy) override;
-    void processTrophyPlayCheck() override;
-    void zumpelSaveTrophyWrite() override;
-    void soundEffPlay(int effect) override;
+    // A step's sounds, its pieces' flights to the customers that want them,
+    // its points and trophy counts, then the pieces the customers get, in
+    // the order the rule meets them.
+    void handOn(const BoardReport& report);
 
+    PuzzleBoard m_board;
     engine::Sprite* m_pieceSprites[kBoardCells] = {};
     engine::Sprite* m_effectSprites[kBoardCells][3] = {};
     engine::Sprite* m_feedSprites[kBoardCells] = {};

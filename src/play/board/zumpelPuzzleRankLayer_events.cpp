@@ -1,14 +1,12 @@
-// What the board's rules set off elsewhere: customers, trophies and sound.
+// What a board step hands on to the rest of the game: sound, flights to the
+// customers, score and trophies, and the pieces the customers get.
 
 #include "customers/rules/guest_rules.h"
 #include "engine/actions.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
-#include "play/rules/score_rules.h"
+#include "play/rules/board_report_rules.h"
 #include "sound/sound.h"
-#include "state/globals.h"
-#include "state/save_files.h"
 #include "state/tables.h"
-#include "trophy/rules/trophy_rules.h"
 
 namespace {
 
@@ -17,18 +15,20 @@ constexpr float kFlightSeconds = 0.3f;
 
 }  // namespace
 
-int zumpelPuzzleRankLayer::guestTypeNum(int code) { return m_guests ? m_guests->guestTypeNum(code) : -1; }
-
-void zumpelPuzzleRankLayer::processGuestOk(int code, int count) {
-    if (m_guests) m_guests->processGuestOk(code, count);
-}
-
-void zumpelPuzzleRankLayer::addKindScore(int code, int count) {
-    m_nNowScore += kindScore(m_PuzzleBoard, code, count);
-}
-
-void zumpelPuzzleRankLayer::addPieceScore(int cell) {
-    m_nNowScore += pieceScore(m_PuzzleBoard[cell].m_nLvNum, m_nComboCount, m_bDoubleTime);
+void zumpelPuzzleRankLayer::handOn(const BoardReport& report) {
+    for (int effect : report.sounds) soundEffPlay(effect);
+    if (m_guests) {
+        for (const ClearedPiece& piece : report.counted) {
+            const int slot = m_guests->guestTypeNum(piece.code);
+            if (slot >= 0) drawBlockFlay(slot, piece.cell, piece.code);
+        }
+    }
+    addBoardReport(report, m_board.records());
+    if (m_guests) {
+        for (int code = 0; code < kKindCounters; ++code) {
+            if (report.clearedByKind[code] > 0) m_guests->processGuestOk(code, report.clearedByKind[code]);
+        }
+    }
 }
 
 void zumpelPuzzleRankLayer::drawBlockFlay(int slot, int cell, int code) {
@@ -42,14 +42,3 @@ void zumpelPuzzleRankLayer::drawBlockFlay(int slot, int cell, int code) {
         engine::sequence(engine::moveTo(kFlightSeconds, {static_cast<float>(x), static_cast<float>(y)}),
                          engine::removeSelf()));
 }
-
-void zumpelPuzzleRankLayer::processTrophyPlayConditionPlus(int trophy) {
-    ::processTrophyPlayConditionPlus(trophy);
-}
-
-void zumpelPuzzleRankLayer::processTrophyPlayCheck() { ::processTrophyPlayCheck(); }
-
-// A failed write keeps the values in memory; the writer logs it.
-void zumpelPuzzleRankLayer::zumpelSaveTrophyWrite() { ::zumpelSaveTrophyWrite(); }
-
-void zumpelPuzzleRankLayer::soundEffPlay(int effect) { ::soundEffPlay(effect); }

@@ -8,6 +8,7 @@
 #include "customers/rules/guest_rules.h"
 #include "engine/audio.h"
 #include "engine/testing/fake_backend.h"
+#include "play/board/rules/board_fixture.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/tables.h"
@@ -41,20 +42,22 @@ protected:
         guests.m_GuestTable[1].m_nOrderKind = 5;
         guests.m_GuestTable[2].m_nOrderKind = 6;
         layer->setGuests(&guests);
-        layer->resetPuzzleState();
+        BoardAccess::board(*layer).resetPuzzleState();
         load(kOneMove);
     }
+
+    BoardState& state() { return BoardAccess::state(*layer); }
 
     void load(const char* rows) {
         int c = 0;
         for (const char* p = rows; *p; ++p) {
             if (*p == ' ') continue;
-            layer->m_PuzzleBoard[c] = puzzleRankTable{};
-            layer->m_PuzzleBoard[c].m_nKind = *p - '0';
-            layer->m_PuzzleBoard[c].m_nState = kStatePiece;
-            layer->m_PuzzleBoard[c].m_nLvNum = 1;
-            layer->m_RefilBoard[c] = layer->m_PuzzleBoard[c];
-            layer->m_RefilBoard[c].m_nKind = c % 7;
+            state().m_PuzzleBoard[c] = puzzleRankTable{};
+            state().m_PuzzleBoard[c].m_nKind = *p - '0';
+            state().m_PuzzleBoard[c].m_nState = kStatePiece;
+            state().m_PuzzleBoard[c].m_nLvNum = 1;
+            state().m_RefilBoard[c] = state().m_PuzzleBoard[c];
+            state().m_RefilBoard[c].m_nKind = c % 7;
             ++c;
         }
         layer->setPuzzleVisible();
@@ -96,7 +99,8 @@ protected:
 TEST_F(BoardLayerTest, EachCellShowsExactlyThePictureOfItsCode) {
     for (int code = 0; code < kPieceKinds; ++code) {
         int expected = 0;
-        for (const puzzleRankTable& record : layer->m_PuzzleBoard) expected += record.m_nKind == code ? 1 : 0;
+        for (const puzzleRankTable& record : state().m_PuzzleBoard)
+            expected += record.m_nKind == code ? 1 : 0;
         EXPECT_EQ(shownWithImage(m_szNewPuzzleName[code]).size(), static_cast<std::size_t>(expected)) << code;
     }
     for (const char* frame : {"effect/effect_01.png", "effect/effect_02.png", "effect/effect_03.png"})
@@ -105,17 +109,17 @@ TEST_F(BoardLayerTest, EachCellShowsExactlyThePictureOfItsCode) {
 
 TEST_F(BoardLayerTest, AcceptedMoveAnimatesThenCommitsAndIgnoresTouchesMeanwhile) {
     touch(9, 0, 9);
-    ASSERT_TRUE(layer->exchangePending());
+    ASSERT_TRUE(layer->rules().exchangePending());
     frames(3, 1.0f / 60);
     // A touch during the exchange selects nothing.
     touch(20, 20, 0);
-    EXPECT_EQ(layer->m_nSelectCell, 9);
+    EXPECT_EQ(state().m_nSelectCell, 9);
     EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
 
     frames(4, 1.0f / 60);
-    EXPECT_FALSE(layer->exchangePending());
+    EXPECT_FALSE(layer->rules().exchangePending());
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
-    EXPECT_EQ(layer->m_PuzzleBoard[2].m_nKind, 4);
+    EXPECT_EQ(state().m_PuzzleBoard[2].m_nKind, 4);
     // Every piece is back on its cell; the matched ones show their first effect frame.
     for (int c = 0; c < kBoardCells; ++c) ASSERT_NE(pieceAt(c), nullptr) << c;
     for (int c : {0, 1, 2}) EXPECT_FALSE(pieceAt(c)->isVisible()) << c;
@@ -138,7 +142,7 @@ TEST_F(BoardLayerTest, RefusedMoveGoesThereAndBack) {
     frames(6, 1.0f / 60);
     EXPECT_EQ(pieceAt(9), selected);
     EXPECT_EQ(pieceAt(10), neighbour);
-    EXPECT_EQ(layer->m_PuzzleBoard[9].m_nKind, 4);
+    EXPECT_EQ(state().m_PuzzleBoard[9].m_nKind, 4);
     EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
 }
 
@@ -162,7 +166,7 @@ TEST_F(BoardLayerTest, ClearedPieceFliesToItsCustomerInFrontAndIsRemoved) {
 }
 
 TEST_F(BoardLayerTest, BombTouchShowsTheBlastVeilOnItsFirstTick) {
-    layer->m_PuzzleBoard[30].m_nKind = kColumnBomb;
+    state().m_PuzzleBoard[30].m_nKind = kColumnBomb;
     layer->setPuzzleVisible();
     touch(30, 0, 0);
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
@@ -183,7 +187,7 @@ TEST_F(BoardLayerTest, ClearScoresTheKindAndThePieces) {
 
 TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {
     EXPECT_TRUE(shownWithImage("game/newgame/new_game_024.png").empty());
-    layer->m_PuzzleBoard[5].m_nLvNum = 12;
+    state().m_PuzzleBoard[5].m_nLvNum = 12;
     layer->setPuzzleVisible();
     EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 1u);
     const auto digits = shownWithImage("game/newgame/pimo_level_num.png");
@@ -195,12 +199,12 @@ TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {
 
     layer->startDoubleTime();
     EXPECT_TRUE(m_bDoubleTime);
-    EXPECT_EQ(layer->m_PuzzleBoard[0].m_nLvNum, 2);
+    EXPECT_EQ(state().m_PuzzleBoard[0].m_nLvNum, 2);
     EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 42u);
 }
 
 TEST_F(BoardLayerTest, TickDrawsEveryNumberUntilThePieceIsNextHidden) {
-    layer->m_PuzzleBoard[0].m_nLvNum = 3;
+    state().m_PuzzleBoard[0].m_nLvNum = 3;
     layer->setPuzzleVisible();
     touch(9, 0, 9);
     frames(7, 1.0f / 60);

@@ -3,6 +3,8 @@
 #include "engine/actions.h"
 #include "engine/log.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
+#include "sound/rules/sound_ids.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -18,14 +20,16 @@ void zumpelPuzzleRankLayer::onTouchesBegan(const engine::Touches& touches) {
     if (touches.empty()) return;
     const engine::Vec2 point = touchPoint(touches);
     engine::log("zumpelPuzzleRankLayer touches began (%.1f, %.1f)", point.x, point.y);
-    touchBegan(puzzleCellAt(point.x, point.y), point.x, point.y);
+    m_board.touchBegan(puzzleCellAt(point.x, point.y), point.x, point.y);
     syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::onTouchesMoved(const engine::Touches& touches) {
     if (touches.empty()) return;
     const engine::Vec2 point = touchPoint(touches);
-    animateMove(touchMoved(point.x, point.y));
+    const MoveProposal move = m_board.touchMoved(point.x, point.y);
+    if (move.result != MoveProposal::Result::kNone) soundEffPlay(kEffectTouch);
+    animateMove(move);
 }
 
 void zumpelPuzzleRankLayer::onTouchesEnded(const engine::Touches& touches) {
@@ -33,7 +37,7 @@ void zumpelPuzzleRankLayer::onTouchesEnded(const engine::Touches& touches) {
         const engine::Vec2 point = touchPoint(touches);
         engine::log("zumpelPuzzleRankLayer touches ended (%.1f, %.1f)", point.x, point.y);
     }
-    touchEnded();
+    m_board.touchEnded();
 }
 
 void zumpelPuzzleRankLayer::animateMove(const MoveProposal& move) {
@@ -72,7 +76,7 @@ void zumpelPuzzleRankLayer::animateMove(const MoveProposal& move) {
 }
 
 void zumpelPuzzleRankLayer::processNodeCheck(engine::Node* /*node*/, void* /*data*/) {
-    commitExchange();
+    handOn(m_board.commitExchange());
     placePiecesOnCells();
     syncBoardSprites();
 }

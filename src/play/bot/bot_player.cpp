@@ -40,10 +40,10 @@ bool BotPlayer::beforeFrame() {
     if (beforePlay(phase) || cascading(phase)) return true;
     if (phase != phase::kPlay) return false;
     zumpelPuzzleRankLayer& board = game->board();
-    if (board.exchangePending()) return true;
+    if (board.rules().exchangePending()) return true;
     if (m_moves >= m_maxMoves) return false;
 
-    const BotMove move = m_search.choose(board.m_PuzzleBoard, game->guests().rules());
+    const BotMove move = m_search.choose(board.rules().records(), game->guests().rules());
     if (move.kind == BotMove::Kind::kNone) {
         const auto tick =
             static_cast<long long>(std::floor(engine::Director::shared().gameTime() / kGameTick));

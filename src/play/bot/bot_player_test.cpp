@@ -19,7 +19,7 @@ TEST(BotMove, NothingToDoOnABoardWithoutAMove) {
     PuzzleBoard board;
     GuestRules guests;
     loadBoard(board, kNoMove);
-    EXPECT_EQ(chooseBotMove(board.m_PuzzleBoard, guests).kind, BotMove::Kind::kNone);
+    EXPECT_EQ(chooseBotMove(board.records(), guests).kind, BotMove::Kind::kNone);
 }
 
 TEST(BotMove, TapsABombFirst) {
@@ -27,7 +27,7 @@ TEST(BotMove, TapsABombFirst) {
     PuzzleBoard board;
     GuestRules guests;
     loadBoard(board, "0023456 1234560 2345601 3456012 4560123 5601834");
-    const BotMove move = chooseBotMove(board.m_PuzzleBoard, guests);
+    const BotMove move = chooseBotMove(board.records(), guests);
     EXPECT_EQ(move.kind, BotMove::Kind::kBomb);
     EXPECT_EQ(move.cell, 39);
 }
@@ -39,7 +39,7 @@ TEST(BotMove, PrefersFeedingAWaitingCustomerToTheBiggestMatch) {
     // Two moves: cell 2 right makes three 0s in row 0; cell 30 down makes
     // four 6s in row 5.
     loadBoard(board, "0050456 1234560 2345601 3456012 4560123 6616324");
-    BotMove move = chooseBotMove(board.m_PuzzleBoard, guests);
+    BotMove move = chooseBotMove(board.records(), guests);
     ASSERT_EQ(move.kind, BotMove::Kind::kExchange);
     EXPECT_EQ(move.cell, 30) << "the most pieces when nobody waits";
     EXPECT_EQ(move.direction, DragDirection::kDown);
@@ -48,7 +48,7 @@ TEST(BotMove, PrefersFeedingAWaitingCustomerToTheBiggestMatch) {
     guests.m_GuestTable[1].m_nStance = stance::kWaiting;
     guests.m_GuestTable[1].m_nOrderKind = 0;
     guests.m_GuestTable[1].m_nOrderNum = 5;
-    move = chooseBotMove(board.m_PuzzleBoard, guests);
+    move = chooseBotMove(board.records(), guests);
     ASSERT_EQ(move.kind, BotMove::Kind::kExchange);
     EXPECT_EQ(move.cell, 2) << "the customer waiting for code 0";
     EXPECT_EQ(move.direction, DragDirection::kRight);
@@ -62,25 +62,25 @@ TEST(BotMoveSearch, SeesTheMoveThatAChangeOfTheBoardMakes) {
     GuestRules guests;
     BotMoveSearch search;
     loadBoard(board, kNoMove);
-    EXPECT_EQ(search.choose(board.m_PuzzleBoard, guests).kind, BotMove::Kind::kNone);
-    EXPECT_EQ(search.choose(board.m_PuzzleBoard, guests).kind, BotMove::Kind::kNone);
+    EXPECT_EQ(search.choose(board.records(), guests).kind, BotMove::Kind::kNone);
+    EXPECT_EQ(search.choose(board.records(), guests).kind, BotMove::Kind::kNone);
 
     // Cell 3 becomes a 2: cell 1 exchanged with the 2 below it makes 2 2 2.
-    board.m_PuzzleBoard[3].m_nKind = 2;
-    const BotMove move = search.choose(board.m_PuzzleBoard, guests);
-    const BotMove fresh = chooseBotMove(board.m_PuzzleBoard, guests);
+    BoardAccess::state(board).m_PuzzleBoard[3].m_nKind = 2;
+    const BotMove move = search.choose(board.records(), guests);
+    const BotMove fresh = chooseBotMove(board.records(), guests);
     ASSERT_EQ(move.kind, BotMove::Kind::kExchange);
     EXPECT_EQ(move.cell, fresh.cell);
     EXPECT_EQ(move.direction, fresh.direction);
 
     // A bomb that lands on a board without a move is tapped.
     loadBoard(board, kNoMove);
-    EXPECT_EQ(search.choose(board.m_PuzzleBoard, guests).kind, BotMove::Kind::kNone);
-    board.m_PuzzleBoard[20].m_nState = kStateEmpty;
-    EXPECT_EQ(search.choose(board.m_PuzzleBoard, guests).kind, BotMove::Kind::kNone);
-    board.m_PuzzleBoard[20].m_nKind = kColumnBomb;
-    board.m_PuzzleBoard[20].m_nState = kStatePiece;
-    const BotMove bomb = search.choose(board.m_PuzzleBoard, guests);
+    EXPECT_EQ(search.choose(board.records(), guests).kind, BotMove::Kind::kNone);
+    BoardAccess::state(board).m_PuzzleBoard[20].m_nState = kStateEmpty;
+    EXPECT_EQ(search.choose(board.records(), guests).kind, BotMove::Kind::kNone);
+    BoardAccess::state(board).m_PuzzleBoard[20].m_nKind = kColumnBomb;
+    BoardAccess::state(board).m_PuzzleBoard[20].m_nState = kStatePiece;
+    const BotMove bomb = search.choose(board.records(), guests);
     EXPECT_EQ(bomb.kind, BotMove::Kind::kBomb);
     EXPECT_EQ(bomb.cell, 20);
 }
@@ -99,14 +99,14 @@ TEST(BotMoveSearch, KeptSearchChoosesAsAFreshOne) {
     for (int step = 0; step < 5000; ++step) {
         const int changes = 1 + static_cast<int>(random() % 4);
         for (int i = 0; i < changes; ++i) {
-            puzzleRankTable& record = board.m_PuzzleBoard[random() % kBoardCells];
+            puzzleRankTable& record = BoardAccess::state(board).m_PuzzleBoard[random() % kBoardCells];
             record.m_nKind = random() % 200 == 0 ? kRowBomb : static_cast<int>(random() % 5);
         }
         guests.m_GuestTable[0].m_nStance = stance::kWaiting;
         guests.m_GuestTable[0].m_nOrderKind = static_cast<int>(random() % 5);
         guests.m_GuestTable[0].m_nOrderNum = static_cast<int>(random() % 2);
-        const BotMove kept = search.choose(board.m_PuzzleBoard, guests);
-        const BotMove fresh = chooseBotMove(board.m_PuzzleBoard, guests);
+        const BotMove kept = search.choose(board.records(), guests);
+        const BotMove fresh = chooseBotMove(board.records(), guests);
         ASSERT_EQ(kept.kind, fresh.kind) << "step " << step;
         ASSERT_EQ(kept.cell, fresh.cell) << "step " << step;
         ASSERT_EQ(kept.direction, fresh.direction) << "step " << step;

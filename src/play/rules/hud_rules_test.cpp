@@ -114,10 +114,10 @@ TEST(NumberBadges, OnlyTheNewestComboPopupIsShown) {
     EXPECT_EQ(shownComboPopup(records, 4), 1) << "a new move's first combo replaces an older cascade's";
 }
 
-TEST(NumberBadges, ComboPopupLivesSixTicksWithItsScales) {
-    ComboPopup popup{5, 12, true, 0};
+TEST(NumberBadges, ComboPopupScalesOverItsSixTicks) {
     std::vector<float> scales;
-    for (int t = 0; t < 6; ++t) {
+    for (int t = 0; t <= kComboPopupLastTick; ++t) {
+        const ComboPopup popup{5, 12, true, t};
         const ComboPopupFrame frame = comboPopupFrame(popup, 100, 300, 40);
         scales.push_back(frame.scale);
         if (t == 0) {
@@ -128,12 +128,8 @@ TEST(NumberBadges, ComboPopupLivesSixTicksWithItsScales) {
             EXPECT_EQ(xsOf(frame.digits), (std::vector<float>{32, 100}));
             EXPECT_EQ(frame.labelX, 100 + 110 + 20);
         }
-        advanceComboPopup(popup);
     }
     EXPECT_EQ(scales, (std::vector<float>{1, 1, 1.5f, 1, 2, 2}));
-    EXPECT_FALSE(popup.visible);
-    EXPECT_EQ(popup.number, 0);
-    EXPECT_EQ(popup.timer, 0);
 
     const ComboPopup big{0, 150, true, 0};
     EXPECT_EQ(digitsOf(comboPopupFrame(big, 0, 0, 0).digits), (std::vector<int>{9, 9}));
@@ -181,23 +177,6 @@ TEST_F(ItemRulesTest, ItemsDoNothingOnceTheGameIsOver) {
     EXPECT_EQ(ex_nPlayTime, 30);
     EXPECT_EQ(m_Item01Num, 2);
     EXPECT_EQ(m_Item02Num, 2);
-}
-
-TEST_F(ItemRulesTest, ScoreTrophiesAboveTheirTargets) {
-    m_nNowScore = 10000;
-    checkScoreTrophies();
-    EXPECT_FALSE(m_bTrophyClear[6]);
-    m_nNowScore = 10001;
-    checkScoreTrophies();
-    EXPECT_TRUE(m_bTrophyClear[6]);
-    EXPECT_FALSE(m_bTrophyClear[7]);
-    EXPECT_FALSE(m_bTrophyNew[6]) << "earned in play without the new mark";
-    m_bTrophyClear[6] = false;
-    ASSERT_TRUE(zumpelSaveTrophyRead());
-    EXPECT_TRUE(m_bTrophyClear[6]) << "saved";
-    m_nNowScore = 50001;
-    checkScoreTrophies();
-    EXPECT_TRUE(m_bTrophyClear[7]);
 }
 
 }  // namespace

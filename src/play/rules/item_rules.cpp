@@ -1,17 +1,15 @@
 #include "play/rules/item_rules.h"
 
-#include "play/rules/double_time.h"
+#include "play/board/rules/double_time.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
-#include "trophy/rules/trophy_tables.h"
 
 namespace {
 
 constexpr int kMoreTimeCut = 49;
 constexpr int kMoreTimeCutTo = 60;
 constexpr int kMoreTimeSeconds = 10;
-constexpr int kScoreTrophies[] = {6, 7};
 
 ItemUse useItem(int& count, void (*effect)()) {
     if (m_nGamePlayFlag == phase::kOver) return ItemUse::kIgnored;
@@ -37,13 +35,4 @@ ItemUse useDoubleTimeItem() {
         else
             m_bDobuleTimeItemSelect = true;
     });
-}
-
-void checkScoreTrophies() {
-    for (int trophy : kScoreTrophies) {
-        if (!m_bTrophyClear[trophy] && m_nNowScore > m_nTrophyConditionResult[trophy]) {
-            m_bTrophyClear[trophy] = true;
-            zumpelSaveTrophyWrite();
-        }
-    }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The two in-game items of the HUD and the in-game score trophies.
+// The two in-game items of the HUD.
 
 enum class ItemUse {
     kIgnored,   // the game is over
@@ -14,6 +14,3 @@ ItemUse useMoreTimeItem();
 // Item 2, double time: renews double time that runs, else asks the board
 // to start it on its next tick.
 ItemUse useDoubleTimeItem();
-
-// Trophies 6 and 7: a score above their target in one game.
-void checkScoreTrophies();

@@ -2,19 +2,10 @@
 // The goal of each of the twenty sub-missions, tested on every play tick of
 // a mission game. Every comparison is strict.
 
-#include "play/board/rules/board_geometry.h"
+#include "play/board/rules/board_totals.h"
 
 // What the board has counted in this game, as the goals read it.
-struct MissionCounters {
-    int clearTotal = 0;
-    bool colBombDone = false;
-    int colBombNum = 0;
-    int rowBombNum = 0;
-    int comboFiveNum = 0;
-    int kindTotal[kKindCounters] = {};
-    // Highest number carried by a combo popup record right now (0 = none).
-    int heldComboNumber = 0;
-};
+using MissionCounters = BoardTotals;
 
 // Whether the goal of (chapter, sub-mission) holds. Chapter 0, sub-mission 3
 // (a coin customer served) is marked by the customers, never here.

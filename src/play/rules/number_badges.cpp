@@ -19,11 +19,6 @@ ComboPopupFrame comboPopupFrame(const ComboPopup& popup, float x, float y, float
     return frame;
 }
 
-void advanceComboPopup(ComboPopup& popup) {
-    popup.timer += 1;
-    if (popup.timer > kComboPopupLastTick) popup = ComboPopup{};
-}
-
 int shownComboPopup(const ComboPopup* records, int count) {
     int shown = 0;
     for (int k = 1; k <= count; ++k) {

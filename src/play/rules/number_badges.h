@@ -9,7 +9,6 @@
 
 inline constexpr int kComboDigitWidth = 34;
 inline constexpr int kComboDisplayCap = 99;
-inline constexpr int kComboPopupLastTick = 5;
 
 // One frame of a visible combo popup at cell centre (x, y); the label's
 // centre depends on its width.
@@ -20,9 +19,6 @@ struct ComboPopupFrame {
     float scale = 1;
 };
 ComboPopupFrame comboPopupFrame(const ComboPopup& popup, float x, float y, float labelWidth);
-
-// One popup tick: the timer advances, and after six ticks the record is cleared.
-void advanceComboPopup(ComboPopup& popup);
 
 // The one record whose popup is drawn, so that a new combo replaces the one
 // still showing: of the visible records 1..count, the youngest (lowest

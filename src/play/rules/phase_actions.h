@@ -1,7 +1,7 @@
 #pragma once
 // What the phase machine asks of the game screen: the board's rules, the
 // pictures of banners, popups and numbers, the result layer and the sound.
-// The board layer implements it; every default does nothing, so a test
+// GamePhases implements it; every default does nothing, so a test
 // overrides only what it watches.
 
 #include "play/rules/mission_goals.h"

@@ -1,6 +1,7 @@
 #include "play/rules/phase_machine.h"
 
-#include "play/rules/double_time.h"
+#include "play/board/rules/double_time.h"
+#include "play/rules/score_rules.h"
 #include "sound/rules/sound_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
@@ -70,6 +71,7 @@ void PhaseMachine::drawEveryTick() {
     m_actions.drawComboPopups();
     m_actions.drawLevelNumbers();
     m_actions.drawNowScore();
+    checkScoreTrophies();
 }
 
 bool PhaseMachine::doubleTimeBannerTick() {

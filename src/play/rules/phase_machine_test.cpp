@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "play/rules/double_time.h"
+#include "play/board/rules/double_time.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/rules_test_fixture.h"
@@ -166,6 +166,14 @@ TEST_F(PhaseMachineTest, OneTickRunsItsStepsInOrder) {
     EXPECT_FALSE(m_bDobuleTimeItemSelect);
     // The banner is up: no phase work, so the clock waits.
     EXPECT_EQ(ex_nPlayTime, 60);
+}
+
+TEST_F(PhaseMachineTest, EveryTickTestsTheScoreTrophies) {
+    m_nGamePlayFlag = phase::kReadyBanner;
+    m_nNowScore = 10001;
+    tick();
+    EXPECT_TRUE(m_bTrophyClear[6]);
+    EXPECT_FALSE(m_bTrophyClear[7]);
 }
 
 TEST_F(PhaseMachineTest, LevelCheckWaitsForThePendingLevelUp) {

@@ -1,6 +1,16 @@
 #include "play/rules/score_rules.h"
 
-int kindScore(const puzzleRankTable (&board)[42], int code, int count) {
+#include "state/globals.h"
+#include "state/save_files.h"
+#include "trophy/rules/trophy_tables.h"
+
+namespace {
+
+constexpr int kScoreTrophies[] = {6, 7};
+
+}  // namespace
+
+int kindScore(const puzzleRankTable (&board)[kBoardCells], int code, int count) {
     int score = 0;
     for (const puzzleRankTable& cell : board) {
         if (cell.m_nKind == code) score += count * (cell.m_nLvNum + 2) + 20;
@@ -12,4 +22,23 @@ int pieceScore(int level, int comboCount, bool doubleTime) {
     if (comboCount <= 2) return level + 2;
     const int factor = doubleTime ? 3 * comboCount : comboCount;
     return (level + 2) * factor;
+}
+
+int reportPoints(const BoardReport& report, const puzzleRankTable (&board)[kBoardCells], bool doubleTime) {
+    int points = 0;
+    for (int code = 0; code < kKindCounters; ++code) {
+        if (report.clearedByKind[code] > 0) points += kindScore(board, code, report.clearedByKind[code]);
+    }
+    for (const ClearedPiece& piece : report.removed)
+        points += pieceScore(piece.level, report.comboCount, doubleTime);
+    return points;
+}
+
+void checkScoreTrophies() {
+    for (int trophy : kScoreTrophies) {
+        if (!m_bTrophyClear[trophy] && m_nNowScore > m_nTrophyConditionResult[trophy]) {
+            m_bTrophyClear[trophy] = true;
+            zumpelSaveTrophyWrite();
+        }
+    }
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "play/rules/double_time.h"
+#include "play/board/rules/board_fixture.h"
+#include "play/board/rules/double_time.h"
+#include "play/rules/board_report_rules.h"
 #include "state/game_ids.h"
+#include "state/globals.h"
 #include "state/rules_test_fixture.h"
+#include "state/save_files.h"
 
 namespace {
 
@@ -46,6 +50,62 @@ TEST(ScoreRules, PieceScoreFactorsByGroupNumber) {
         EXPECT_EQ(pieceScore(c.level, c.group, c.doubleTime), c.score)
             << "level " << c.level << " group " << c.group << " double " << c.doubleTime;
     }
+}
+
+class BoardScoreTest : public ::testing::Test, public BoardTest {
+protected:
+    // Every step's report added up as the game does, until play resumes.
+    void play(const BoardReport& first) {
+        addBoardReport(first, board.records());
+        for (int guard = 0; guard < 10000 && m_nGamePlayFlag != phase::kPlay; ++guard) {
+            const BoardReport report =
+                m_nGamePlayFlag == phase::kClearing ? board.clearingTick() : board.processRefilPuzze();
+            addBoardReport(report, board.records());
+        }
+    }
+};
+
+TEST_F(BoardScoreTest, SwapThatMakesALineOfThreeWithEightOfItsKindScores241) {
+    // Cell 9 (a 4) up into cell 2 makes 4 4 4 in row 0; eight 4s of level 1
+    // stand on the board; the refill makes no further line.
+    loadBoard(board, "4410101 2343232 4101010 2323234 0141010 2324234");
+    board.touchBegan(9, cellCentreX(9), cellCentreY(9));
+    ASSERT_EQ(board.touchMoved(cellCentreX(9), cellCentreY(9) + 9).result, MoveProposal::Result::kAccepted);
+    play(board.commitExchange());
+    EXPECT_EQ(m_nNowScore, 8 * (3 * 3 + 20) + 3 * 3);
+    EXPECT_EQ(m_nTrophyCondition[0], 3);
+    EXPECT_EQ(m_nTrophyCondition[4], 3);
+    EXPECT_EQ(m_nTrophyCondition[14], 1);
+}
+
+TEST_F(BoardScoreTest, ThreeGroupsAtOnceMultiplyEveryPieceByThree) {
+    // Three lines of three at once, kinds 4, 5 and 6 of level 1, three of
+    // each kind on the board: with three groups every piece scores (1 + 2) * 3.
+    loadBoard(board, "4440101 2323232 5550101 2323232 6660101 2323232");
+    addBoardReport(board.startPuzzleCheck(), board.records());
+    for (int step = 0; step < 3; ++step) addBoardReport(board.clearingTick(), board.records());
+    ASSERT_EQ(m_nGamePlayFlag, phase::kRefill);
+    const int kindScores = 3 * (3 * (3 * 3 + 20));
+    EXPECT_EQ(m_nNowScore, kindScores + 3 * 3 * 3 + 3 * 3 * 3 + 3 * 3 * 3);
+}
+
+class ScoreTrophiesTest : public RulesTest {};
+
+TEST_F(ScoreTrophiesTest, EarnedAboveTheirTargets) {
+    m_nNowScore = 10000;
+    checkScoreTrophies();
+    EXPECT_FALSE(m_bTrophyClear[6]);
+    m_nNowScore = 10001;
+    checkScoreTrophies();
+    EXPECT_TRUE(m_bTrophyClear[6]);
+    EXPECT_FALSE(m_bTrophyClear[7]);
+    EXPECT_FALSE(m_bTrophyNew[6]) << "earned in play without the new mark";
+    m_bTrophyClear[6] = false;
+    ASSERT_TRUE(zumpelSaveTrophyRead());
+    EXPECT_TRUE(m_bTrophyClear[6]) << "saved";
+    m_nNowScore = 50001;
+    checkScoreTrophies();
+    EXPECT_TRUE(m_bTrophyClear[7]);
 }
 
 class DoubleTimeTest : public RulesTest {};

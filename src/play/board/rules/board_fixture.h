@@ -1,17 +1,32 @@
 #pragma once
-// Hand-built boards and a recorder of what the board tells the game, for
-// the board's tests.
+// Hand-built boards for the board's tests, and the access they arrange
+// them through.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "play/board/rules/puzzle_board.h"
+#include "play/board/rules/puzzle_rank_table.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 
 // Six rows of seven codes, top row first; spaces are ignored. Every cell
 // holds a piece of level 1; the feed board is dealt from `feed` the same way.
+// The board's records and counters, writable, for a test to arrange them.
+struct BoardAccess {
+    static BoardState& state(PuzzleBoard& board) { return board.m_state; }
+    // The board held by a layer that names this a friend.
+    template <class Layer>
+    static PuzzleBoard& board(Layer& layer) {
+        return layer.m_board;
+    }
+    template <class Layer>
+    static BoardState& state(Layer& layer) {
+        return layer.m_board.m_state;
+    }
+};
+
 inline void loadBoard(PuzzleBoard& board, const std::string& rows, const std::string& feed = "") {
     auto fill = [](puzzleRankTable(&cells)[kBoardCells], const std::string& text) {
         int c = 0;
@@ -24,66 +39,54 @@ inline void loadBoard(PuzzleBoard& board, const std::string& rows, const std::st
             ++c;
         }
     };
-    fill(board.m_PuzzleBoard, rows);
-    fill(board.m_RefilBoard, feed.empty() ? "0123456 1234560 2345601 3456012 4560123 5601234" : feed);
+    BoardState& state = BoardAccess::state(board);
+    fill(state.m_PuzzleBoard, rows);
+    fill(state.m_RefilBoard, feed.empty() ? "0123456 1234560 2345601 3456012 4560123 5601234" : feed);
     board.showDealtBoard();
 }
 
 inline int countCode(const PuzzleBoard& board, int code) {
     int n = 0;
-    for (const puzzleRankTable& record : board.m_PuzzleBoard) n += record.m_nKind == code ? 1 : 0;
+    for (const puzzleRankTable& record : board.records()) n += record.m_nKind == code ? 1 : 0;
     return n;
 }
 
-struct RecordingEvents : BoardEvents {
-    std::vector<int> wantedSlot = std::vector<int>(kPieceKinds, -1);  // slot per code
-    std::vector<std::pair<int, int>> flights;                         // (cell, code)
-    std::vector<std::pair<int, int>> delivered;                       // (code, count)
-    std::vector<std::pair<int, int>> kindScores;                      // (code, count)
-    std::vector<int> pieceScores;                                     // cells
-    std::vector<int> trophyPlus;
-    int trophyChecks = 0;
-    int trophyWrites = 0;
-    int doubleStarts = 0;
-    std::vector<int> sounds;
+inline std::vector<int> cellsOf(const std::vector<ClearedPiece>& pieces) {
+    std::vector<int> cells;
+    for (const ClearedPiece& piece : pieces) cells.push_back(piece.cell);
+    return cells;
+}
 
-    int guestTypeNum(int code) override { return wantedSlot[code]; }
-    void drawBlockFlay(int /*slot*/, int cell, int code) override { flights.emplace_back(cell, code); }
-    void processGuestOk(int code, int count) override { delivered.emplace_back(code, count); }
-    void addKindScore(int code, int count) override { kindScores.emplace_back(code, count); }
-    void addPieceScore(int cell) override { pieceScores.push_back(cell); }
-    void startDoubleTime() override {
-        ++doubleStarts;
-        m_bDoubleTime = true;
+// (code, count) of every code a first clearing step counted.
+inline std::vector<std::pair<int, int>> kindsOf(const BoardReport& report) {
+    std::vector<std::pair<int, int>> kinds;
+    for (int code = 0; code < kKindCounters; ++code) {
+        if (report.clearedByKind[code] > 0) kinds.emplace_back(code, report.clearedByKind[code]);
     }
-    void processTrophyPlayConditionPlus(int trophy) override { trophyPlus.push_back(trophy); }
-    void processTrophyPlayCheck() override { ++trophyChecks; }
-    void zumpelSaveTrophyWrite() override { ++trophyWrites; }
-    void soundEffPlay(int effect) override { sounds.push_back(effect); }
-};
+    return kinds;
+}
 
 // A fresh game state and an empty board in the play phase.
 struct BoardTest {
     PuzzleBoard board;
-    RecordingEvents events;
+    BoardState& state = BoardAccess::state(board);
 
     BoardTest() {
         initZumpel();
         m_nGamePlayFlag = phase::kPlay;
         board.resetPuzzleState();
-        board.setEvents(&events);
     }
 
-    // Runs the game's timers until the cascade under way has ended.
-    void settle() {
+    // Runs the game's timers until the cascade under way has ended; the
+    // reports of its steps, in order.
+    std::vector<BoardReport> settle() {
+        std::vector<BoardReport> reports;
         for (int guard = 0;
              guard < 10000 && (m_nGamePlayFlag == phase::kClearing || m_nGamePlayFlag == phase::kRefill);
              ++guard) {
-            if (m_nGamePlayFlag == phase::kClearing) {
-                board.clearingTick();
-            } else {
-                board.processRefilPuzze();
-            }
+            reports.push_back(m_nGamePlayFlag == phase::kClearing ? board.clearingTick()
+                                                                  : board.processRefilPuzze());
         }
+        return reports;
     }
 };

@@ -13,21 +13,22 @@ nlohmann::json cellsToJson(const puzzleRankTable (&cells)[kBoardCells]) {
 }  // namespace
 
 nlohmann::json boardToJson(const PuzzleBoard& board) {
+    const BoardState& s = board.state();
     return {
-        {"play", cellsToJson(board.m_PuzzleBoard)},
-        {"feed", cellsToJson(board.m_RefilBoard)},
-        {"combo", board.m_nComboCount},
-        {"m_nClearStep", board.m_nClearStep},
-        {"m_bColBombOn", board.m_bColBombOn ? 1 : 0},
-        {"m_bRowBombOn", board.m_bRowBombOn ? 1 : 0},
-        {"m_nBombChain", board.m_nBombChain},
-        {"m_nSelectCell", board.m_nSelectCell},
-        {"m_bPuzzleSelect", board.m_bPuzzleSelect ? 1 : 0},
-        {"m_nKindTotal", board.m_nKindTotal},
-        {"m_nClearTotal", board.m_nClearTotal},
-        {"m_nColBombNum", board.m_nColBombNum},
-        {"m_nRowBombNum", board.m_nRowBombNum},
-        {"m_bColBombDone", board.m_bColBombDone ? 1 : 0},
-        {"m_nComboFiveNum", board.m_nComboFiveNum},
+        {"play", cellsToJson(s.m_PuzzleBoard)},
+        {"feed", cellsToJson(s.m_RefilBoard)},
+        {"combo", s.m_nComboCount},
+        {"m_nClearStep", s.m_nClearStep},
+        {"m_bColBombOn", s.m_bColBombOn ? 1 : 0},
+        {"m_bRowBombOn", s.m_bRowBombOn ? 1 : 0},
+        {"m_nBombChain", s.m_nBombChain},
+        {"m_nSelectCell", s.m_nSelectCell},
+        {"m_bPuzzleSelect", s.m_bPuzzleSelect ? 1 : 0},
+        {"m_nKindTotal", s.m_nKindTotal},
+        {"m_nClearTotal", s.m_nClearTotal},
+        {"m_nColBombNum", s.m_nColBombNum},
+        {"m_nRowBombNum", s.m_nRowBombNum},
+        {"m_bColBombDone", s.m_bColBombDone ? 1 : 0},
+        {"m_nComboFiveNum", s.m_nComboFiveNum},
     };
 }

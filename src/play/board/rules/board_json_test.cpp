@@ -10,13 +10,13 @@ class BoardJsonTest : public ::testing::Test, public BoardTest {};
 
 TEST_F(BoardJsonTest, ShowsEveryCellAsCodeStateLevelInCellOrder) {
     loadBoard(board, "0101010 2323232 0101010 2323232 0101010 2323238");
-    board.m_PuzzleBoard[41].m_nState = kStateEmpty;
-    board.m_PuzzleBoard[41].m_nLvNum = 4;
-    board.m_RefilBoard[0].m_nKind = 6;
-    board.m_nComboCount = 3;
-    board.m_nClearStep = 2;
-    board.m_bRowBombOn = true;
-    board.m_nBombChain[0] = 17;
+    state.m_PuzzleBoard[41].m_nState = kStateEmpty;
+    state.m_PuzzleBoard[41].m_nLvNum = 4;
+    state.m_RefilBoard[0].m_nKind = 6;
+    state.m_nComboCount = 3;
+    state.m_nClearStep = 2;
+    state.m_bRowBombOn = true;
+    state.m_nBombChain[0] = 17;
 
     const nlohmann::json json = boardToJson(board);
     ASSERT_EQ(json["play"].size(), 42u);

@@ -16,20 +16,20 @@ class BoardPropertyTest : public ::testing::Test, public BoardTest {
 protected:
     void checkRecords() {
         for (int c = 0; c < kBoardCells; ++c) {
-            const puzzleRankTable& play = board.m_PuzzleBoard[c];
+            const puzzleRankTable& play = state.m_PuzzleBoard[c];
             ASSERT_GE(play.m_nKind, 0);
             ASSERT_LE(play.m_nKind, 8);
             ASSERT_GE(play.m_nState, 0);
             ASSERT_LE(play.m_nState, 2);
-            const puzzleRankTable& feed = board.m_RefilBoard[c];
+            const puzzleRankTable& feed = state.m_RefilBoard[c];
             ASSERT_TRUE(isPiece(feed.m_nKind));
             ASSERT_GE(feed.m_nState, 0);
             ASSERT_LE(feed.m_nState, 1);
-            const int mark = board.m_nBombMark[c];
+            const int mark = state.m_nBombMark[c];
             ASSERT_TRUE(mark == 0 || mark == kColumnBomb || mark == kRowBomb);
         }
         bool gap = false;
-        for (int slot : board.m_nBombChain) {
+        for (int slot : state.m_nBombChain) {
             ASSERT_GE(slot, -1);
             ASSERT_LT(slot, kBoardCells);
             if (slot == -1) gap = true;
@@ -42,15 +42,15 @@ protected:
     void checkSettled() {
         ASSERT_TRUE(m_nGamePlayFlag == phase::kPlay || m_nGamePlayFlag == phase::kBonusTime)
             << m_nGamePlayFlag;
-        ASSERT_EQ(board.m_nComboCount, 0);
-        ASSERT_EQ(board.m_blastImage, 0);
+        ASSERT_EQ(state.m_nComboCount, 0);
+        ASSERT_EQ(state.m_blastImage, 0);
         for (int c = 0; c < kBoardCells; ++c) {
-            const puzzleRankTable& play = board.m_PuzzleBoard[c];
+            const puzzleRankTable& play = state.m_PuzzleBoard[c];
             ASSERT_EQ(play.m_nState, kStatePiece) << "cell " << c;
-            ASSERT_EQ(scanLines(board.m_PuzzleBoard, c).value(), 0) << "cell " << c;
-            ASSERT_EQ(board.m_playView[c].image, play.m_nKind) << "cell " << c;
-            ASSERT_EQ(board.m_playView[c].effect, 0) << "cell " << c;
-            ASSERT_FALSE(board.m_feedShown[c]) << "feed " << c;
+            ASSERT_EQ(scanLines(state.m_PuzzleBoard, c).value(), 0) << "cell " << c;
+            ASSERT_EQ(state.m_playView[c].image, play.m_nKind) << "cell " << c;
+            ASSERT_EQ(state.m_playView[c].effect, 0) << "cell " << c;
+            ASSERT_FALSE(state.m_feedShown[c]) << "feed " << c;
         }
     }
 
@@ -77,10 +77,10 @@ protected:
     std::vector<Move> legalMoves() const {
         std::vector<Move> moves;
         for (int c = 0; c < kBoardCells; ++c) {
-            if (isBomb(board.m_PuzzleBoard[c].m_nKind)) continue;
+            if (isBomb(state.m_PuzzleBoard[c].m_nKind)) continue;
             for (const Move& m : {Move{c, 0, 9}, Move{c, 0, -9}, Move{c, 9, 0}, Move{c, -9, 0}}) {
                 const int n = dragNeighbour(c, dragDirection(0, 0, m.dx, m.dy));
-                if (n >= 0 && board.processOkPuzzle(c, n, board.m_PuzzleBoard[c], board.m_PuzzleBoard[n])) {
+                if (n >= 0 && board.processOkPuzzle(c, n, state.m_PuzzleBoard[c], state.m_PuzzleBoard[n])) {
                     moves.push_back(m);
                 }
             }
@@ -123,7 +123,7 @@ TEST_F(BoardPropertyTest, RandomPlayKeepsTheBoardSound) {
                 const int cell = static_cast<int>(rng() % kBoardCells);
                 const float d = (rng() % 2) ? 9.0f : -9.0f;
                 const Move m = (rng() % 2) ? Move{cell, d, 0} : Move{cell, 0, d};
-                blasts += isBomb(board.m_PuzzleBoard[cell].m_nKind) ? 1 : 0;
+                blasts += isBomb(state.m_PuzzleBoard[cell].m_nKind) ? 1 : 0;
                 touch(m);
             } else {
                 touch(moves[rng() % moves.size()]);

@@ -70,10 +70,10 @@ TEST(BoardShuffle, ADeadBoardGetsAMove) {
     BoardTest test;
     srand48(1);
     loadBoard(test.board, "0123456 1234560 2345601 3456012 4560123 5601234");
-    ASSERT_TRUE(boardIsDead(test.board.m_PuzzleBoard));
-    ASSERT_TRUE(shufflePlayPieces(test.board.m_PuzzleBoard));
-    EXPECT_FALSE(boardIsDead(test.board.m_PuzzleBoard));
-    EXPECT_FALSE(anyLine(test.board.m_PuzzleBoard));
+    ASSERT_TRUE(boardIsDead(test.state.m_PuzzleBoard));
+    ASSERT_TRUE(shufflePlayPieces(test.state.m_PuzzleBoard));
+    EXPECT_FALSE(boardIsDead(test.state.m_PuzzleBoard));
+    EXPECT_FALSE(anyLine(test.state.m_PuzzleBoard));
 }
 
 // Thirty pieces of one kind cannot stand without a line (a column holds at

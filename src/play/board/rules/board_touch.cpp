@@ -5,7 +5,6 @@
 
 #include "play/board/rules/board_tables.h"
 #include "play/board/rules/puzzle_board.h"
-#include "sound/rules/sound_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 
@@ -67,46 +66,46 @@ void PuzzleBoard::touchBegan(int cell, float x, float y) {
     // While an accepted exchange waits for its commit, a new touch would
     // change the cells it is about to exchange: it selects nothing.
     if (m_nGamePlayFlag != phase::kPlay || cell < 0 || m_exchangePending) return;
-    m_nSelectCell = cell;
+    m_state.m_nSelectCell = cell;
     emptyBombChain();
-    for (int& mark : m_nBombMark) mark = 0;
-    const int code = m_PuzzleBoard[cell].m_nKind;
+    for (int& mark : m_state.m_nBombMark) mark = 0;
+    const int code = m_state.m_PuzzleBoard[cell].m_nKind;
     if (isBomb(code)) {
         startBlast(cell, BlastCaller::kTap);
     } else {
-        m_fTouchStartX = x;
-        m_fTouchStartY = y;
-        m_nSelectKind = code;
-        m_bPuzzleSelect = true;
+        m_state.m_fTouchStartX = x;
+        m_state.m_fTouchStartY = y;
+        m_state.m_nSelectKind = code;
+        m_state.m_bPuzzleSelect = true;
     }
-    m_bTouchOn = true;
+    m_state.m_bTouchOn = true;
 }
 
 MoveProposal PuzzleBoard::touchMoved(float x, float y) {
     MoveProposal proposal;
-    if (m_nGamePlayFlag != phase::kPlay || !m_bTouchOn) return proposal;
-    const DragDirection direction = dragDirection(m_fTouchStartX, m_fTouchStartY, x, y);
+    if (m_nGamePlayFlag != phase::kPlay || !m_state.m_bTouchOn) return proposal;
+    const DragDirection direction = dragDirection(m_state.m_fTouchStartX, m_state.m_fTouchStartY, x, y);
     if (direction == DragDirection::kNone) return proposal;
 
-    m_events->soundEffPlay(kEffectTouch);
-    m_bTouchOn = false;
-    proposal.cell = m_nSelectCell;
-    proposal.neighbour = dragNeighbour(m_nSelectCell, direction);
+    m_state.m_bTouchOn = false;
+    proposal.cell = m_state.m_nSelectCell;
+    proposal.neighbour = dragNeighbour(m_state.m_nSelectCell, direction);
     proposal.dx = moveVectorX(direction);
     proposal.dy = moveVectorY(direction);
     if (proposal.neighbour < 0) {
         proposal.result = MoveProposal::Result::kBump;
         return proposal;
     }
-    if (!processOkPuzzle(m_nSelectCell, proposal.neighbour, m_PuzzleBoard[m_nSelectCell],
-                         m_PuzzleBoard[proposal.neighbour])) {
+    if (!processOkPuzzle(m_state.m_nSelectCell, proposal.neighbour,
+                         m_state.m_PuzzleBoard[m_state.m_nSelectCell],
+                         m_state.m_PuzzleBoard[proposal.neighbour])) {
         proposal.result = MoveProposal::Result::kRefused;
         return proposal;
     }
-    m_nMoveTarget = proposal.neighbour;
+    m_state.m_nMoveTarget = proposal.neighbour;
     m_exchangePending = true;
     proposal.result = MoveProposal::Result::kAccepted;
     return proposal;
 }
 
-void PuzzleBoard::touchEnded() { m_bTouchOn = false; }
+void PuzzleBoard::touchEnded() { m_state.m_bTouchOn = false; }

@@ -11,19 +11,19 @@
 // free cell always exists.
 void PuzzleBoard::placeBomb(int code) {
     int cell = drawRandom(kBoardCells);
-    while (isBomb(m_PuzzleBoard[cell].m_nKind)) cell = drawRandom(kBoardCells);
+    while (isBomb(m_state.m_PuzzleBoard[cell].m_nKind)) cell = drawRandom(kBoardCells);
     hidePlayCell(cell);
-    m_PuzzleBoard[cell].m_nKind = code;
-    m_playView[cell].image = code;
+    m_state.m_PuzzleBoard[cell].m_nKind = code;
+    m_state.m_playView[cell].image = code;
 }
 
 void PuzzleBoard::emptyBombChain() {
-    for (int& slot : m_nBombChain) slot = -1;
+    for (int& slot : m_state.m_nBombChain) slot = -1;
 }
 
 // A bomb that finds every slot in use is not queued.
 void PuzzleBoard::pushBombChain(int cell) {
-    for (int& slot : m_nBombChain) {
+    for (int& slot : m_state.m_nBombChain) {
         if (slot == -1) {
             slot = cell;
             return;
@@ -32,42 +32,42 @@ void PuzzleBoard::pushBombChain(int cell) {
 }
 
 void PuzzleBoard::startBlast(int cell, BlastCaller caller) {
-    const int bomb = m_PuzzleBoard[cell].m_nKind;
+    const int bomb = m_state.m_PuzzleBoard[cell].m_nKind;
     const bool column = bomb == kColumnBomb;
-    if (caller != BlastCaller::kBonus) (column ? m_nColBombNum : m_nRowBombNum) += 1;
+    if (caller != BlastCaller::kBonus) (column ? m_state.m_nColBombNum : m_state.m_nRowBombNum) += 1;
 
-    m_nBombMark[cell] = bomb;
+    m_state.m_nBombMark[cell] = bomb;
     int line[kBoardCols];
     int length = 0;
     if (column) {
-        m_nBombCol = cellCol(cell);
-        for (int row = 0; row < kBoardRows; ++row) line[length++] = cellAt(row, m_nBombCol);
+        m_state.m_nBombCol = cellCol(cell);
+        for (int row = 0; row < kBoardRows; ++row) line[length++] = cellAt(row, m_state.m_nBombCol);
     } else {
-        m_nBombRow = cellRow(cell);
-        for (int col = 0; col < kBoardCols; ++col) line[length++] = cellAt(m_nBombRow, col);
+        m_state.m_nBombRow = cellRow(cell);
+        for (int col = 0; col < kBoardCols; ++col) line[length++] = cellAt(m_state.m_nBombRow, col);
     }
     for (int i = 0; i < length; ++i) {
         const int q = line[i];
         // A chained blast passes over the cells that are already empty.
-        if (caller == BlastCaller::kChain && m_PuzzleBoard[q].m_nState == kStateEmpty) continue;
-        if (!isBomb(m_PuzzleBoard[q].m_nKind)) {
+        if (caller == BlastCaller::kChain && m_state.m_PuzzleBoard[q].m_nState == kStateEmpty) continue;
+        if (!isBomb(m_state.m_PuzzleBoard[q].m_nKind)) {
             hidePlayCell(q);
-            m_playView[q].image = bomb;
-            m_nBombMark[q] = bomb;
+            m_state.m_playView[q].image = bomb;
+            m_state.m_nBombMark[q] = bomb;
         } else if (q != cell) {
             pushBombChain(q);
         }
     }
-    (column ? m_bColBombOn : m_bRowBombOn) = true;
-    m_nClearStep = 0;
+    (column ? m_state.m_bColBombOn : m_state.m_bRowBombOn) = true;
+    m_state.m_nClearStep = 0;
     m_nGamePlayFlag = phase::kClearing;
 }
 
 bool PuzzleBoard::bonusPuzzleCheck() {
     emptyBombChain();
     for (int c = 0; c < kBoardCells; ++c) {
-        m_nBombMark[c] = 0;
-        if (isBomb(m_PuzzleBoard[c].m_nKind)) {
+        m_state.m_nBombMark[c] = 0;
+        if (isBomb(m_state.m_PuzzleBoard[c].m_nKind)) {
             startBlast(c, BlastCaller::kBonus);
             return true;
         }
@@ -78,34 +78,34 @@ bool PuzzleBoard::bonusPuzzleCheck() {
 // Eight ticks: veil, three ticks of waiting, the effect frames, the clear,
 // then the next bomb of the chain or the refill.
 void PuzzleBoard::blastStep() {
-    switch (m_nClearStep) {
+    switch (m_state.m_nClearStep) {
         case 1:
-            m_blastImage = m_bColBombOn ? kColumnBomb : kRowBomb;
+            m_state.m_blastImage = m_state.m_bColBombOn ? kColumnBomb : kRowBomb;
             break;
         case 5:
             for (int c = 0; c < kBoardCells; ++c) {
-                if (m_nBombMark[c] == 0) continue;
+                if (m_state.m_nBombMark[c] == 0) continue;
                 hidePlayCell(c);
-                m_playView[c].effect = 1;
+                m_state.m_playView[c].effect = 1;
             }
             break;
         case 6:
-            m_blastImage = 0;
-            m_events->soundEffPlay(kEffectBomb);
-            for (int& count : m_nClearKindNum) count = 0;
+            m_state.m_blastImage = 0;
+            m_report.sounds.push_back(kEffectBomb);
+            for (int& count : m_state.m_nClearKindNum) count = 0;
             for (int c = 0; c < kBoardCells; ++c) {
-                if (m_nBombMark[c] == 0) continue;
-                m_playView[c].effect = 2;
-                const int code = m_PuzzleBoard[c].m_nKind;
+                if (m_state.m_nBombMark[c] == 0) continue;
+                m_state.m_playView[c].effect = 2;
+                const int code = m_state.m_PuzzleBoard[c].m_nKind;
                 if (!isPiece(code)) continue;
-                m_nClearKindNum[code] += 1;
-                flyToGuest(c, code);
+                m_state.m_nClearKindNum[code] += 1;
+                reportCounted(c);
             }
             deliverClearedKinds();
             break;
         case 7:
             for (int c = 0; c < kBoardCells; ++c) {
-                if (m_nBombMark[c] != 0) m_playView[c].effect = 3;
+                if (m_state.m_nBombMark[c] != 0) m_state.m_playView[c].effect = 3;
             }
             break;
         case 8:
@@ -118,27 +118,27 @@ void PuzzleBoard::blastStep() {
 
 void PuzzleBoard::finishBlast() {
     for (int c = 0; c < kBoardCells; ++c) {
-        if (m_nBombMark[c] != 0) finishClearedCell(c);
+        if (m_state.m_nBombMark[c] != 0) finishClearedCell(c);
     }
-    m_bComboShow = true;
-    if (m_bColBombOn) {
-        m_bColBombOn = false;
-        m_bColBombDone = true;
+    m_state.m_bComboShow = true;
+    if (m_state.m_bColBombOn) {
+        m_state.m_bColBombOn = false;
+        m_state.m_bColBombDone = true;
     } else {
-        m_bRowBombOn = false;
+        m_state.m_bRowBombOn = false;
     }
-    m_nFallSetup = 0;
-    for (int& mark : m_nBombMark) mark = 0;
+    m_state.m_nFallSetup = 0;
+    for (int& mark : m_state.m_nBombMark) mark = 0;
 
     int used = 0;
-    while (used < kChainSlots && m_nBombChain[used] != -1) ++used;
+    while (used < kChainSlots && m_state.m_nBombChain[used] != -1) ++used;
     if (used == 0) {
         m_nGamePlayFlag = phase::kRefill;
         return;
     }
-    const int next = m_nBombChain[used - 1];
-    m_nBombChain[used - 1] = -1;
-    const puzzleRankTable& record = m_PuzzleBoard[next];
+    const int next = m_state.m_nBombChain[used - 1];
+    m_state.m_nBombChain[used - 1] = -1;
+    const puzzleRankTable& record = m_state.m_PuzzleBoard[next];
     if (isBomb(record.m_nKind) && record.m_nState != kStateEmpty) {
         startBlast(next, BlastCaller::kChain);
     } else {

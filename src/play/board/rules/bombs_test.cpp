@@ -9,23 +9,25 @@ namespace {
 class BombsTest : public ::testing::Test, public BoardTest {
 protected:
     void setCode(int cell, int code) {
-        board.m_PuzzleBoard[cell].m_nKind = code;
+        state.m_PuzzleBoard[cell].m_nKind = code;
         // As a placed bomb shows: its picture without a level number.
-        board.m_playView[cell].image = code;
-        board.m_playView[cell].level = false;
+        state.m_playView[cell].image = code;
+        state.m_playView[cell].level = false;
     }
 
     void tap(int cell) { board.touchBegan(cell, 0, 0); }
 
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) board.clearingTick();
+    // The report of the last of n ticks.
+    BoardReport ticks(int n) {
+        BoardReport report;
+        for (int i = 0; i < n; ++i) report = board.clearingTick();
+        return report;
     }
 
     int usedChainSlots() const {
         int used = 0;
-        while (used < PuzzleBoard::kChainSlots && board.m_nBombChain[used] != -1) ++used;
-        for (int slot = used; slot < PuzzleBoard::kChainSlots; ++slot)
-            EXPECT_EQ(board.m_nBombChain[slot], -1);
+        while (used < kChainSlots && state.m_nBombChain[used] != -1) ++used;
+        for (int slot = used; slot < kChainSlots; ++slot) EXPECT_EQ(state.m_nBombChain[slot], -1);
         return used;
     }
 };
@@ -37,52 +39,53 @@ TEST_F(BombsTest, ColumnBlastClearsItsColumnButARowBombThenSetsItOffThenRefillsO
     loadBoard(board, kQuiet, kQuiet);
     setCode(3, kColumnBomb);
     setCode(24, kRowBomb);
-    events.wantedSlot[3] = 0;
     tap(3);
 
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
-    EXPECT_EQ(board.m_nColBombNum, 1);
-    EXPECT_TRUE(board.m_bColBombOn);
-    EXPECT_EQ(board.m_nBombCol, 3);
+    EXPECT_EQ(state.m_nColBombNum, 1);
+    EXPECT_TRUE(state.m_bColBombOn);
+    EXPECT_EQ(state.m_nBombCol, 3);
     for (int c : {3, 10, 17, 31, 38}) {
-        EXPECT_EQ(board.m_nBombMark[c], kColumnBomb) << c;
-        EXPECT_EQ(board.m_playView[c].image, kColumnBomb) << c;
+        EXPECT_EQ(state.m_nBombMark[c], kColumnBomb) << c;
+        EXPECT_EQ(state.m_playView[c].image, kColumnBomb) << c;
     }
-    EXPECT_EQ(board.m_nBombMark[24], 0);
-    EXPECT_EQ(board.m_nBombChain[0], 24);
+    EXPECT_EQ(state.m_nBombMark[24], 0);
+    EXPECT_EQ(state.m_nBombChain[0], 24);
     EXPECT_EQ(usedChainSlots(), 1);
 
     ticks(1);
-    EXPECT_EQ(board.m_blastImage, kColumnBomb);
+    EXPECT_EQ(state.m_blastImage, kColumnBomb);
     ticks(4);
-    EXPECT_EQ(board.m_playView[10].image, -1);
-    EXPECT_EQ(board.m_playView[10].effect, 1);
+    EXPECT_EQ(state.m_playView[10].image, -1);
+    EXPECT_EQ(state.m_playView[10].effect, 1);
+    const BoardReport counted = ticks(1);
+    EXPECT_EQ(state.m_blastImage, 0);
+    EXPECT_EQ(counted.sounds, (std::vector<int>{4}));
+    // The pieces of the column count and may fly; the bomb itself does not.
+    EXPECT_EQ(cellsOf(counted.counted), (std::vector<int>{10, 17, 31, 38}));
+    EXPECT_EQ(kindsOf(counted), (std::vector<std::pair<int, int>>{{1, 2}, {3, 2}}));
+    EXPECT_TRUE(counted.removed.empty());
     ticks(1);
-    EXPECT_EQ(board.m_blastImage, 0);
-    EXPECT_EQ(events.sounds, (std::vector<int>{4}));
-    // The pieces of the column fly and count; the bomb itself does not.
-    EXPECT_EQ(events.flights, (std::vector<std::pair<int, int>>{{10, 3}, {38, 3}}));
-    EXPECT_EQ(events.delivered, (std::vector<std::pair<int, int>>{{1, 2}, {3, 2}}));
-    ticks(1);
-    EXPECT_EQ(board.m_playView[10].effect, 3);
-    ticks(1);
+    EXPECT_EQ(state.m_playView[10].effect, 3);
+    const BoardReport removed = ticks(1);
+    EXPECT_EQ(cellsOf(removed.removed), (std::vector<int>{3, 10, 17, 31, 38}));
 
-    for (int c : {3, 10, 17, 31, 38}) EXPECT_EQ(board.m_PuzzleBoard[c].m_nState, kStateEmpty) << c;
-    EXPECT_EQ(board.m_PuzzleBoard[24].m_nState, kStatePiece);
-    EXPECT_EQ(board.m_nClearTotal, 5);
-    EXPECT_TRUE(board.m_bColBombDone);
-    EXPECT_FALSE(board.m_bColBombOn);
+    for (int c : {3, 10, 17, 31, 38}) EXPECT_EQ(state.m_PuzzleBoard[c].m_nState, kStateEmpty) << c;
+    EXPECT_EQ(state.m_PuzzleBoard[24].m_nState, kStatePiece);
+    EXPECT_EQ(state.m_nClearTotal, 5);
+    EXPECT_TRUE(state.m_bColBombDone);
+    EXPECT_FALSE(state.m_bColBombOn);
     // The row bomb goes off straight away, without a refill between.
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
-    EXPECT_TRUE(board.m_bRowBombOn);
-    EXPECT_EQ(board.m_nRowBombNum, 1);
-    EXPECT_EQ(board.m_nBombRow, 3);
-    for (int c = 21; c <= 27; ++c) EXPECT_EQ(board.m_nBombMark[c], kRowBomb) << c;
+    EXPECT_TRUE(state.m_bRowBombOn);
+    EXPECT_EQ(state.m_nRowBombNum, 1);
+    EXPECT_EQ(state.m_nBombRow, 3);
+    for (int c = 21; c <= 27; ++c) EXPECT_EQ(state.m_nBombMark[c], kRowBomb) << c;
     EXPECT_EQ(usedChainSlots(), 0);
 
     ticks(8);
-    for (int c = 21; c <= 27; ++c) EXPECT_EQ(board.m_PuzzleBoard[c].m_nState, kStateEmpty) << c;
-    EXPECT_EQ(board.m_nClearTotal, 12);
+    for (int c = 21; c <= 27; ++c) EXPECT_EQ(state.m_PuzzleBoard[c].m_nState, kStateEmpty) << c;
+    EXPECT_EQ(state.m_nClearTotal, 12);
     EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 
     // One refill: the emptied column takes six steps.
@@ -91,7 +94,7 @@ TEST_F(BombsTest, ColumnBlastClearsItsColumnButARowBombThenSetsItOffThenRefillsO
     EXPECT_EQ(board.processDownPuzzleNum(3), 1);
     board.processRefilPuzze();
     EXPECT_NE(m_nGamePlayFlag, phase::kRefill);
-    EXPECT_EQ(board.m_nFallSetup, 6);
+    EXPECT_EQ(state.m_nFallSetup, 6);
 }
 
 TEST_F(BombsTest, ChainedBlastPassesOverCellsAlreadyEmpty) {
@@ -99,13 +102,13 @@ TEST_F(BombsTest, ChainedBlastPassesOverCellsAlreadyEmpty) {
     setCode(14, kRowBomb);
     setCode(18, kRowBomb);
     tap(14);
-    EXPECT_EQ(board.m_nBombChain[0], 18);
+    EXPECT_EQ(state.m_nBombChain[0], 18);
     ticks(8);
-    ASSERT_TRUE(board.m_bRowBombOn);
-    for (int c = 14; c <= 20; ++c) EXPECT_EQ(board.m_nBombMark[c], c == 18 ? kRowBomb : 0) << c;
+    ASSERT_TRUE(state.m_bRowBombOn);
+    for (int c = 14; c <= 20; ++c) EXPECT_EQ(state.m_nBombMark[c], c == 18 ? kRowBomb : 0) << c;
     ticks(8);
-    EXPECT_EQ(board.m_nClearTotal, 7);
-    EXPECT_EQ(board.m_nRowBombNum, 2);
+    EXPECT_EQ(state.m_nClearTotal, 7);
+    EXPECT_EQ(state.m_nRowBombNum, 2);
     EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 }
 
@@ -114,24 +117,24 @@ TEST_F(BombsTest, ColumnOfBombsClearsTheTappedOneFirstAndQueuesTheOthers) {
     const int codes[] = {kColumnBomb, kRowBomb, kColumnBomb, kRowBomb, kColumnBomb, kColumnBomb};
     for (int row = 0; row < kBoardRows; ++row) setCode(cellAt(row, 0), codes[row]);
     tap(0);
-    for (int c = 0; c < kBoardCells; ++c) EXPECT_EQ(board.m_nBombMark[c], c == 0 ? kColumnBomb : 0) << c;
+    for (int c = 0; c < kBoardCells; ++c) EXPECT_EQ(state.m_nBombMark[c], c == 0 ? kColumnBomb : 0) << c;
     EXPECT_EQ(usedChainSlots(), 5);
     ticks(8);
-    EXPECT_EQ(board.m_nClearTotal, 1);
+    EXPECT_EQ(state.m_nClearTotal, 1);
 
     int blasts = 1;
     for (int tick = 0; tick < 1000 && m_nGamePlayFlag == phase::kClearing; ++tick) {
-        if (board.m_nClearStep == 0) ++blasts;
+        if (state.m_nClearStep == 0) ++blasts;
         board.clearingTick();
-        ASSERT_LE(usedChainSlots(), PuzzleBoard::kChainSlots);
+        ASSERT_LE(usedChainSlots(), kChainSlots);
     }
     EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
     for (int row = 0; row < kBoardRows; ++row)
-        EXPECT_EQ(board.m_PuzzleBoard[cellAt(row, 0)].m_nState, kStateEmpty);
+        EXPECT_EQ(state.m_PuzzleBoard[cellAt(row, 0)].m_nState, kStateEmpty);
     // Every bomb went off once: the column bombs 0, 35, 28, 14 and the row bombs 21 and 7.
     EXPECT_EQ(blasts, 6);
-    EXPECT_EQ(board.m_nColBombNum, 4);
-    EXPECT_EQ(board.m_nRowBombNum, 2);
+    EXPECT_EQ(state.m_nColBombNum, 4);
+    EXPECT_EQ(state.m_nRowBombNum, 2);
     EXPECT_EQ(board.processDownPuzzleNum(3), 2);
 }
 
@@ -143,14 +146,14 @@ TEST_F(BombsTest, BonusCheckSetsOffTheFirstBombWithoutCountingIt) {
 
     setCode(30, kColumnBomb);
     setCode(10, kRowBomb);
-    board.m_nBombMark[5] = 7;
+    state.m_nBombMark[5] = 7;
     EXPECT_TRUE(board.bonusPuzzleCheck());
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
-    EXPECT_TRUE(board.m_bRowBombOn);
-    EXPECT_EQ(board.m_nBombRow, 1);
-    EXPECT_EQ(board.m_nBombMark[5], 0);
-    EXPECT_EQ(board.m_nRowBombNum, 0);
-    EXPECT_EQ(board.m_nColBombNum, 0);
+    EXPECT_TRUE(state.m_bRowBombOn);
+    EXPECT_EQ(state.m_nBombRow, 1);
+    EXPECT_EQ(state.m_nBombMark[5], 0);
+    EXPECT_EQ(state.m_nRowBombNum, 0);
+    EXPECT_EQ(state.m_nColBombNum, 0);
 }
 
 TEST_F(BombsTest, RowBlastMarksTheWholeRowWithTheRowBombPicture) {
@@ -158,15 +161,15 @@ TEST_F(BombsTest, RowBlastMarksTheWholeRowWithTheRowBombPicture) {
     setCode(36, kRowBomb);
     tap(36);
     for (int c = 35; c <= 41; ++c) {
-        EXPECT_EQ(board.m_nBombMark[c], kRowBomb);
-        EXPECT_EQ(board.m_playView[c].image, kRowBomb);
-        EXPECT_FALSE(board.m_playView[c].level) << c;
+        EXPECT_EQ(state.m_nBombMark[c], kRowBomb);
+        EXPECT_EQ(state.m_playView[c].image, kRowBomb);
+        EXPECT_FALSE(state.m_playView[c].level) << c;
     }
     ticks(1);
-    EXPECT_EQ(board.m_blastImage, kRowBomb);
+    EXPECT_EQ(state.m_blastImage, kRowBomb);
     ticks(7);
-    EXPECT_FALSE(board.m_bColBombDone);
-    EXPECT_TRUE(board.m_bComboShow);
+    EXPECT_FALSE(state.m_bColBombDone);
+    EXPECT_TRUE(state.m_bComboShow);
     EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
 }
 

@@ -14,61 +14,53 @@ protected:
     std::set<int> shownFeedCells() const {
         std::set<int> shown;
         for (int f = 0; f < kBoardCells; ++f) {
-            if (board.m_feedShown[f]) shown.insert(f);
+            if (state.m_feedShown[f]) shown.insert(f);
         }
         return shown;
     }
 
     void emptyCells(std::initializer_list<int> cells) {
         for (int c : cells) {
-            board.m_PuzzleBoard[c].m_nState = kStateEmpty;
-            board.m_playView[c] = CellView{};
+            state.m_PuzzleBoard[c].m_nState = kStateEmpty;
+            state.m_playView[c] = CellView{};
         }
         m_nGamePlayFlag = phase::kRefill;
-        board.m_nFallSetup = 0;
+        state.m_nFallSetup = 0;
     }
 };
 
 TEST_F(ClearingTest, ClearTakesThreeTicks) {
     // 4 4 4 in row 0 (a customer wants 4) and 5 5 5 down column 6 (nobody does).
     loadBoard(board, "4440101 2323232 0101015 2323235 0101015 2323232");
-    events.wantedSlot[4] = 1;
     board.startPuzzleCheck();
     ASSERT_EQ(m_nGamePlayFlag, phase::kClearing);
-    events.trophyPlus.clear();
-    events.trophyChecks = 0;
 
-    board.clearingTick();
-    EXPECT_EQ(events.flights, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}}));
-    EXPECT_EQ(events.kindScores, (std::vector<std::pair<int, int>>{{4, 3}, {5, 3}}));
-    EXPECT_EQ(events.delivered, (std::vector<std::pair<int, int>>{{4, 3}, {5, 3}}));
-    EXPECT_EQ(board.m_nKindTotal[4], 3);
-    EXPECT_EQ(board.m_nKindTotal[5], 3);
-    EXPECT_EQ(board.m_nClearKindNum[4], 0);
-    EXPECT_EQ(board.m_playView[0].effect, 2);
-    EXPECT_TRUE(events.sounds.empty());
+    const BoardReport counted = board.clearingTick();
+    EXPECT_EQ(cellsOf(counted.counted), (std::vector<int>{0, 1, 2, 20, 27, 34}));
+    EXPECT_EQ(kindsOf(counted), (std::vector<std::pair<int, int>>{{4, 3}, {5, 3}}));
+    EXPECT_TRUE(counted.sounds.empty());
+    EXPECT_EQ(state.m_nKindTotal[4], 3);
+    EXPECT_EQ(state.m_nKindTotal[5], 3);
+    EXPECT_EQ(state.m_nClearKindNum[4], 0);
+    EXPECT_EQ(state.m_playView[0].effect, 2);
 
-    board.clearingTick();
-    EXPECT_EQ(events.sounds, (std::vector<int>{2}));
-    EXPECT_EQ(board.m_playView[20].effect, 3);
-    EXPECT_TRUE(events.pieceScores.empty());
+    const BoardReport pang = board.clearingTick();
+    EXPECT_EQ(pang.sounds, (std::vector<int>{2}));
+    EXPECT_EQ(state.m_playView[20].effect, 3);
+    EXPECT_TRUE(pang.removed.empty());
 
-    board.clearingTick();
-    EXPECT_EQ(events.pieceScores, (std::vector<int>{0, 1, 2, 20, 27, 34}));
-    EXPECT_EQ(board.m_nClearTotal, 6);
-    ASSERT_EQ(events.trophyPlus.size(), 18u);
-    EXPECT_EQ((std::vector<int>(events.trophyPlus.begin(), events.trophyPlus.begin() + 3)),
-              (std::vector<int>{0, 1, 4}));
-    EXPECT_EQ(events.trophyChecks, 6);
-    EXPECT_EQ(events.trophyWrites, 6);
+    const BoardReport removed = board.clearingTick();
+    EXPECT_EQ(cellsOf(removed.removed), (std::vector<int>{0, 1, 2, 20, 27, 34}));
+    EXPECT_EQ(removed.comboCount, 2);
+    EXPECT_EQ(state.m_nClearTotal, 6);
     for (int c : {0, 1, 2, 20, 27, 34}) {
-        EXPECT_EQ(board.m_PuzzleBoard[c].m_nState, kStateEmpty);
-        EXPECT_EQ(board.m_playView[c].effect, 0);
-        EXPECT_EQ(board.m_playView[c].image, -1);
+        EXPECT_EQ(state.m_PuzzleBoard[c].m_nState, kStateEmpty);
+        EXPECT_EQ(state.m_playView[c].effect, 0);
+        EXPECT_EQ(state.m_playView[c].image, -1);
     }
-    EXPECT_EQ(board.m_PuzzleBoard[3].m_nState, kStatePiece);
+    EXPECT_EQ(state.m_PuzzleBoard[3].m_nState, kStatePiece);
     EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
-    EXPECT_EQ(board.m_nFallSetup, 0);
+    EXPECT_EQ(state.m_nFallSetup, 0);
 }
 
 TEST_F(ClearingTest, FeedPiecesThatWillEnterAreUpBeforeTheFall) {
@@ -87,11 +79,11 @@ TEST_F(ClearingTest, ColumnWithOneEmptyCellFillsInOneStepWithoutFeedSprites) {
     board.processRefilPuzze();
     EXPECT_TRUE(shownFeedCells().empty());
     // Column 1 was 1 3 1 3 1 3 from the top: the two above the hole fall by one.
-    EXPECT_EQ(board.m_PuzzleBoard[1].m_nKind, 6);
-    EXPECT_EQ(board.m_PuzzleBoard[8].m_nKind, 1);
-    EXPECT_EQ(board.m_PuzzleBoard[15].m_nKind, 3);
-    EXPECT_EQ(board.m_playView[1].image, 6);
-    EXPECT_EQ(board.m_playView[15].image, 3);
+    EXPECT_EQ(state.m_PuzzleBoard[1].m_nKind, 6);
+    EXPECT_EQ(state.m_PuzzleBoard[8].m_nKind, 1);
+    EXPECT_EQ(state.m_PuzzleBoard[15].m_nKind, 3);
+    EXPECT_EQ(state.m_playView[1].image, 6);
+    EXPECT_EQ(state.m_playView[15].image, 3);
     EXPECT_NE(m_nGamePlayFlag, phase::kRefill);
 }
 
@@ -107,15 +99,15 @@ TEST_F(ClearingTest, ColumnWithSixEmptyCellsFillsInSixSteps) {
         // feed piece of this column is up.
         EXPECT_TRUE(shownFeedCells().empty()) << step;
         // Columns without holes do not move.
-        EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 0);
-        EXPECT_EQ(board.m_PuzzleBoard[39].m_nKind, 2);
+        EXPECT_EQ(state.m_PuzzleBoard[2].m_nKind, 0);
+        EXPECT_EQ(state.m_PuzzleBoard[39].m_nKind, 2);
     }
     EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
     // The feed column enters in its order: feed row r ends in play row r.
     for (int row = 0; row < kBoardRows; ++row)
-        EXPECT_EQ(board.m_PuzzleBoard[cellAt(row, 3)].m_nKind, feed[row * 8] - '0');
+        EXPECT_EQ(state.m_PuzzleBoard[cellAt(row, 3)].m_nKind, feed[row * 8] - '0');
     // A complete refill deals a new feed board.
-    for (const puzzleRankTable& record : board.m_RefilBoard) EXPECT_EQ(record.m_nState, kStatePiece);
+    for (const puzzleRankTable& record : state.m_RefilBoard) EXPECT_EQ(record.m_nState, kStatePiece);
 }
 
 TEST_F(ClearingTest, FeedPiecesStillToEnterStayUpAsTheyMoveDown) {
@@ -129,11 +121,11 @@ TEST_F(ClearingTest, FeedPiecesStillToEnterStayUpAsTheyMoveDown) {
     board.processRefilPuzze();
     EXPECT_TRUE(shownFeedCells().empty());
     // Top of column 2 was 0 2 0 2 0 2; the 0 of row 0 fell to row 3.
-    EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 4);
-    EXPECT_EQ(board.m_PuzzleBoard[9].m_nKind, 5);
-    EXPECT_EQ(board.m_PuzzleBoard[16].m_nKind, 6);
-    EXPECT_EQ(board.m_PuzzleBoard[23].m_nKind, 0);
-    EXPECT_EQ(board.m_PuzzleBoard[30].m_nKind, 0);
+    EXPECT_EQ(state.m_PuzzleBoard[2].m_nKind, 4);
+    EXPECT_EQ(state.m_PuzzleBoard[9].m_nKind, 5);
+    EXPECT_EQ(state.m_PuzzleBoard[16].m_nKind, 6);
+    EXPECT_EQ(state.m_PuzzleBoard[23].m_nKind, 0);
+    EXPECT_EQ(state.m_PuzzleBoard[30].m_nKind, 0);
 }
 
 TEST_F(ClearingTest, CompleteRefillDoublesNewFeedLevelsInDoubleTime) {
@@ -142,7 +134,7 @@ TEST_F(ClearingTest, CompleteRefillDoublesNewFeedLevelsInDoubleTime) {
     m_bDoubleTime = true;
     m_nGamePlayFlag = phase::kRefill;
     board.processRefilPuzze();
-    for (const puzzleRankTable& record : board.m_RefilBoard) EXPECT_EQ(record.m_nLvNum, 6);
+    for (const puzzleRankTable& record : state.m_RefilBoard) EXPECT_EQ(record.m_nLvNum, 6);
 }
 
 // Five groups in one evaluation, one of them an L with the value 6, on a
@@ -155,20 +147,20 @@ TEST_F(ClearingTest, CascadeWithBigMatchAndFiveGroupsLeavesOneBombOfEachKind) {
         board.resetPuzzleState();
         loadBoard(board, kFiveGroups);
         board.startPuzzleCheck();
-        ASSERT_EQ(board.m_nComboCount, 5);
-        ASSERT_TRUE(board.m_bBigMatch);
+        ASSERT_EQ(state.m_nComboCount, 5);
+        ASSERT_TRUE(state.m_bBigMatch);
         settle();
         ASSERT_EQ(m_nGamePlayFlag, phase::kPlay) << seed;
         EXPECT_EQ(countCode(board, kColumnBomb), 2) << seed;
         EXPECT_EQ(countCode(board, kRowBomb), 2) << seed;
-        EXPECT_EQ(board.m_PuzzleBoard[38].m_nKind, kColumnBomb);
-        EXPECT_EQ(board.m_PuzzleBoard[39].m_nKind, kRowBomb);
-        EXPECT_FALSE(board.m_bBigMatch);
-        EXPECT_EQ(board.m_nComboCount, 0);
-        EXPECT_FALSE(board.m_bComboShow);
+        EXPECT_EQ(state.m_PuzzleBoard[38].m_nKind, kColumnBomb);
+        EXPECT_EQ(state.m_PuzzleBoard[39].m_nKind, kRowBomb);
+        EXPECT_FALSE(state.m_bBigMatch);
+        EXPECT_EQ(state.m_nComboCount, 0);
+        EXPECT_FALSE(state.m_bComboShow);
         for (int c = 0; c < kBoardCells; ++c) {
-            EXPECT_EQ(board.m_PuzzleBoard[c].m_nState, kStatePiece);
-            EXPECT_EQ(board.m_playView[c].image, board.m_PuzzleBoard[c].m_nKind) << seed << " " << c;
+            EXPECT_EQ(state.m_PuzzleBoard[c].m_nState, kStatePiece);
+            EXPECT_EQ(state.m_playView[c].image, state.m_PuzzleBoard[c].m_nKind) << seed << " " << c;
         }
     }
 }

@@ -29,25 +29,25 @@ puzzleRankTable dealtFeedRecord(int mode) {
 }  // namespace
 
 void PuzzleBoard::resetPuzzleState() {
-    m_nColBombNum = m_nRowBombNum = 0;
-    for (int& total : m_nKindTotal) total = 0;
-    for (int& count : m_nClearKindNum) count = 0;
-    m_nClearTotal = 0;
-    m_nComboCount = 0;
-    m_bComboShow = false;
-    m_bColBombOn = m_bRowBombOn = false;
-    m_bBigMatch = false;
-    m_bColBombDone = false;
-    m_nComboFiveNum = 0;
-    m_nClearStep = 0;
-    m_nFallSetup = 0;
-    for (int& fall : m_nFallNum) fall = 0;
+    m_state.m_nColBombNum = m_state.m_nRowBombNum = 0;
+    for (int& total : m_state.m_nKindTotal) total = 0;
+    for (int& count : m_state.m_nClearKindNum) count = 0;
+    m_state.m_nClearTotal = 0;
+    m_state.m_nComboCount = 0;
+    m_state.m_bComboShow = false;
+    m_state.m_bColBombOn = m_state.m_bRowBombOn = false;
+    m_state.m_bBigMatch = false;
+    m_state.m_bColBombDone = false;
+    m_state.m_nComboFiveNum = 0;
+    m_state.m_nClearStep = 0;
+    m_state.m_nFallSetup = 0;
+    for (int& fall : m_state.m_nFallNum) fall = 0;
     clearSelection();
-    for (int& mark : m_nBombMark) mark = 0;
+    for (int& mark : m_state.m_nBombMark) mark = 0;
     emptyBombChain();
-    for (int k = 1; k <= kComboRecords; ++k) m_ComboDisp[k] = {-1, -1, false, 0};
+    for (int k = 1; k <= kComboRecords; ++k) m_state.m_ComboDisp[k] = {-1, -1, false, 0};
     m_exchangePending = false;
-    m_blastImage = 0;
+    m_state.m_blastImage = 0;
 }
 
 void PuzzleBoard::dealPuzzleBoards() {
@@ -55,15 +55,15 @@ void PuzzleBoard::dealPuzzleBoards() {
     const int layout = drawRandom(kStartLayouts);
     for (int c = 0; c < kBoardCells; ++c) {
         // Draw order per cell: play age, feed code, feed age.
-        m_PuzzleBoard[c] = dealtRecord(m_nDefaultPimoSet[mode][layout][c], drawRandom(kAgeDraw));
-        m_RefilBoard[c] = dealtFeedRecord(mode);
+        m_state.m_PuzzleBoard[c] = dealtRecord(m_nDefaultPimoSet[mode][layout][c], drawRandom(kAgeDraw));
+        m_state.m_RefilBoard[c] = dealtFeedRecord(mode);
     }
-    for (int& mark : m_nBombMark) mark = 0;
+    for (int& mark : m_state.m_nBombMark) mark = 0;
     emptyBombChain();
 }
 
 void PuzzleBoard::dealFeedBoard(bool doubled) {
-    for (puzzleRankTable& record : m_RefilBoard) {
+    for (puzzleRankTable& record : m_state.m_RefilBoard) {
         record = dealtFeedRecord(m_nSelectMission);
         if (doubled) record.m_nLvNum *= 2;
     }
@@ -71,15 +71,15 @@ void PuzzleBoard::dealFeedBoard(bool doubled) {
 
 void PuzzleBoard::showDealtBoard() {
     for (int c = 0; c < kBoardCells; ++c) {
-        m_playView[c] = CellView{};
+        m_state.m_playView[c] = CellView{};
         showPlayCell(c);
-        m_feedShown[c] = false;
+        m_state.m_feedShown[c] = false;
     }
-    m_blastImage = 0;
+    m_state.m_blastImage = 0;
 }
 
 void PuzzleBoard::advanceAges() {
-    for (puzzleRankTable& record : m_PuzzleBoard) {
+    for (puzzleRankTable& record : m_state.m_PuzzleBoard) {
         record.m_nAge = record.m_nAge > kAgeLimit ? 0 : record.m_nAge + 1;
     }
 }

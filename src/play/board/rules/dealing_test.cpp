@@ -18,10 +18,10 @@ TEST_F(DealingTest, SameSeedDealsTheSameBoards) {
         srand48(1234 + mode);
         again.dealPuzzleBoards();
         for (int c = 0; c < kBoardCells; ++c) {
-            EXPECT_EQ(board.m_PuzzleBoard[c].m_nKind, again.m_PuzzleBoard[c].m_nKind);
-            EXPECT_EQ(board.m_PuzzleBoard[c].m_nAge, again.m_PuzzleBoard[c].m_nAge);
-            EXPECT_EQ(board.m_RefilBoard[c].m_nKind, again.m_RefilBoard[c].m_nKind);
-            EXPECT_EQ(board.m_RefilBoard[c].m_nAge, again.m_RefilBoard[c].m_nAge);
+            EXPECT_EQ(state.m_PuzzleBoard[c].m_nKind, again.records()[c].m_nKind);
+            EXPECT_EQ(state.m_PuzzleBoard[c].m_nAge, again.records()[c].m_nAge);
+            EXPECT_EQ(state.m_RefilBoard[c].m_nKind, again.feed()[c].m_nKind);
+            EXPECT_EQ(state.m_RefilBoard[c].m_nAge, again.feed()[c].m_nAge);
         }
     }
 }
@@ -36,7 +36,7 @@ TEST_F(DealingTest, DrawsLayoutThenPlayAgeFeedCodeFeedAgePerCell) {
     srand48(99);
     const int layout = static_cast<int>(lrand48() % 10);
     for (int c = 0; c < kBoardCells; ++c) {
-        const puzzleRankTable& play = board.m_PuzzleBoard[c];
+        const puzzleRankTable& play = state.m_PuzzleBoard[c];
         const int code = m_nDefaultPimoSet[2][layout][c];
         EXPECT_EQ(play.m_nKind, code);
         EXPECT_EQ(play.m_nState, kStatePiece);
@@ -44,7 +44,7 @@ TEST_F(DealingTest, DrawsLayoutThenPlayAgeFeedCodeFeedAgePerCell) {
         EXPECT_EQ(play.m_nLvNum, m_savePimoLv[code] + 1);
         EXPECT_EQ(play.m_nComboNo, 0);
 
-        const puzzleRankTable& feed = board.m_RefilBoard[c];
+        const puzzleRankTable& feed = state.m_RefilBoard[c];
         const int feedCode = m_nPimoSetting[2][lrand48() % 5];
         EXPECT_EQ(feed.m_nKind, feedCode);
         EXPECT_EQ(feed.m_nAge, lrand48() % 50);
@@ -54,29 +54,29 @@ TEST_F(DealingTest, DrawsLayoutThenPlayAgeFeedCodeFeedAgePerCell) {
 }
 
 TEST_F(DealingTest, GameSetupEmptiesTheChainAndResetsThePopups) {
-    board.m_nBombChain[0] = 5;
-    board.m_nBombMark[3] = 7;
-    board.m_nKindTotal[2] = 9;
-    board.m_bColBombDone = true;
+    state.m_nBombChain[0] = 5;
+    state.m_nBombMark[3] = 7;
+    state.m_nKindTotal[2] = 9;
+    state.m_bColBombDone = true;
     board.resetPuzzleState();
     board.dealPuzzleBoards();
-    for (int slot : board.m_nBombChain) EXPECT_EQ(slot, -1);
-    EXPECT_EQ(board.m_nBombMark[3], 0);
-    EXPECT_EQ(board.m_nKindTotal[2], 0);
-    EXPECT_FALSE(board.m_bColBombDone);
-    EXPECT_EQ(board.m_ComboDisp[1].cell, -1);
-    EXPECT_EQ(board.m_ComboDisp[42].number, -1);
+    for (int slot : state.m_nBombChain) EXPECT_EQ(slot, -1);
+    EXPECT_EQ(state.m_nBombMark[3], 0);
+    EXPECT_EQ(state.m_nKindTotal[2], 0);
+    EXPECT_FALSE(state.m_bColBombDone);
+    EXPECT_EQ(state.m_ComboDisp[1].cell, -1);
+    EXPECT_EQ(state.m_ComboDisp[42].number, -1);
 }
 
 TEST_F(DealingTest, AgesAdvanceAndWrapAboveTheLimit) {
     loadBoard(board, "0101010 2323232 0101010 2323232 0101010 2323232");
-    board.m_PuzzleBoard[0].m_nAge = 9999;
-    board.m_PuzzleBoard[1].m_nAge = 10000;
-    board.m_PuzzleBoard[2].m_nAge = 4;
+    state.m_PuzzleBoard[0].m_nAge = 9999;
+    state.m_PuzzleBoard[1].m_nAge = 10000;
+    state.m_PuzzleBoard[2].m_nAge = 4;
     board.advanceAges();
-    EXPECT_EQ(board.m_PuzzleBoard[0].m_nAge, 10000);
-    EXPECT_EQ(board.m_PuzzleBoard[1].m_nAge, 0);
-    EXPECT_EQ(board.m_PuzzleBoard[2].m_nAge, 5);
+    EXPECT_EQ(state.m_PuzzleBoard[0].m_nAge, 10000);
+    EXPECT_EQ(state.m_PuzzleBoard[1].m_nAge, 0);
+    EXPECT_EQ(state.m_PuzzleBoard[2].m_nAge, 5);
 }
 
 }  // namespace

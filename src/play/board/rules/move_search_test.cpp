@@ -18,8 +18,7 @@ constexpr const char* kDead = "0123456 1234560 2345601 3456012 4560123 5601234";
 std::vector<Exchange> exchangesTheGameAccepts(const PuzzleBoard& board) {
     std::vector<Exchange> accepted;
     for (const Exchange& e : allExchanges()) {
-        if (board.processOkPuzzle(e.cell, e.neighbour, board.m_PuzzleBoard[e.cell],
-                                  board.m_PuzzleBoard[e.neighbour]))
+        if (board.processOkPuzzle(e.cell, e.neighbour, board.records()[e.cell], board.records()[e.neighbour]))
             accepted.push_back(e);
     }
     return accepted;
@@ -48,9 +47,9 @@ TEST_P(MoveSearchBoards, FindsWhatTheGameAccepts) {
     loadBoard(board, c.rows);
     const std::vector<Exchange> accepted = exchangesTheGameAccepts(board);
     ASSERT_EQ(accepted.size(), c.exchange ? 1u : 0u);
-    EXPECT_EQ(findExchange(board.m_PuzzleBoard), c.exchange);
-    EXPECT_EQ(findBomb(board.m_PuzzleBoard), c.bomb);
-    EXPECT_EQ(boardIsDead(board.m_PuzzleBoard), !c.exchange && !c.bomb);
+    EXPECT_EQ(findExchange(board.records()), c.exchange);
+    EXPECT_EQ(findBomb(board.records()), c.bomb);
+    EXPECT_EQ(boardIsDead(board.records()), !c.exchange && !c.bomb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,9 +70,9 @@ TEST(MoveSearch, ABombThatIsNotStandingIsNotTapped) {
     initZumpel();
     PuzzleBoard board;
     loadBoard(board, "0123456 1234560 2345601 3456012 4560123 5601834");
-    board.m_PuzzleBoard[39].m_nState = kStateMatched;
-    EXPECT_EQ(findBomb(board.m_PuzzleBoard), std::nullopt);
-    EXPECT_TRUE(boardIsDead(board.m_PuzzleBoard));
+    BoardAccess::state(board).m_PuzzleBoard[39].m_nState = kStateMatched;
+    EXPECT_EQ(findBomb(board.records()), std::nullopt);
+    EXPECT_TRUE(boardIsDead(board.records()));
 }
 
 // A game starts from a stored layout: none of them is dead, so a board
@@ -95,7 +94,7 @@ TEST(MoveSearch, EveryStoredLayoutOffersAnExchange) {
 // exchange by a scan of the whole board.
 ExchangeOutcome wholeBoardOutcome(const PuzzleBoard& board, Exchange e) {
     puzzleRankTable copy[kBoardCells];
-    for (int c = 0; c < kBoardCells; ++c) copy[c] = board.m_PuzzleBoard[c];
+    for (int c = 0; c < kBoardCells; ++c) copy[c] = board.records()[c];
     std::swap(copy[e.cell], copy[e.neighbour]);
     ExchangeOutcome outcome;
     for (int c = 0; c < kBoardCells; ++c) {
@@ -107,7 +106,7 @@ ExchangeOutcome wholeBoardOutcome(const PuzzleBoard& board, Exchange e) {
 }
 
 void randomBoard(PuzzleBoard& board, std::mt19937& random, int kinds) {
-    for (puzzleRankTable& record : board.m_PuzzleBoard) {
+    for (puzzleRankTable& record : BoardAccess::state(board).m_PuzzleBoard) {
         record = puzzleRankTable{};
         record.m_nKind = static_cast<int>(random() % kinds);
         // Now and then a bomb.
@@ -126,12 +125,12 @@ TEST(MoveSearch, AgreesWithTheGamesCheckOnRandomBoards) {
     int onBoardsWithLines = 0;
     for (int round = 0; round < 600; ++round) {
         randomBoard(board, random, 3 + round % 5);
-        ExchangeScan scan(board.m_PuzzleBoard);
+        ExchangeScan scan(board.records());
         for (const Exchange& e : allExchanges()) {
             const ExchangeOutcome outcome = scan.outcome(e);
             const ExchangeOutcome expected = wholeBoardOutcome(board, e);
-            const bool ok = board.processOkPuzzle(e.cell, e.neighbour, board.m_PuzzleBoard[e.cell],
-                                                  board.m_PuzzleBoard[e.neighbour]);
+            const bool ok = board.processOkPuzzle(e.cell, e.neighbour, board.records()[e.cell],
+                                                  board.records()[e.neighbour]);
             ASSERT_EQ(outcome.makesLine(), ok)
                 << "round " << round << " exchange " << e.cell << "-" << e.neighbour;
             ASSERT_EQ(outcome.lined, expected.lined) << "round " << round;
@@ -154,15 +153,15 @@ TEST(MoveSearch, AnOutcomeHoldsWhileTheCellsItReadStay) {
     int checked = 0;
     for (int round = 0; round < 300; ++round) {
         randomBoard(board, random, 5 + round % 3);
-        if (ExchangeScan(board.m_PuzzleBoard).boardHasLine()) continue;
+        if (ExchangeScan(board.records()).boardHasLine()) continue;
         for (const Exchange& e : allExchanges()) {
-            const ExchangeOutcome before = ExchangeScan(board.m_PuzzleBoard).outcome(e);
+            const ExchangeOutcome before = ExchangeScan(board.records()).outcome(e);
             const int cell = static_cast<int>(random() % kBoardCells);
             if ((before.read >> cell & 1) != 0) continue;
-            puzzleRankTable& record = board.m_PuzzleBoard[cell];
+            puzzleRankTable& record = BoardAccess::state(board).m_PuzzleBoard[cell];
             const int old = record.m_nKind;
             record.m_nKind = static_cast<int>(random() % 9);
-            ExchangeScan after(board.m_PuzzleBoard);
+            ExchangeScan after(board.records());
             if (!after.boardHasLine()) {
                 const ExchangeOutcome changed = after.outcome(e);
                 ASSERT_EQ(changed.lined, before.lined) << "round " << round << " cell " << cell;

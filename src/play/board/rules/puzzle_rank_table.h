@@ -15,7 +15,9 @@ struct puzzleRankTable {
     int32_t m_nLvNum = 0;    // level value of the piece
 };
 
-// The popup of one registered match group.
+// The popup of one registered match group; it is drawn on the ticks with
+// timer 0 .. kComboPopupLastTick.
+inline constexpr int kComboPopupLastTick = 5;
 struct ComboPopup {
     int cell = 0;
     int number = 0;

@@ -72,22 +72,20 @@ protected:
 
 TEST_F(TouchTest, TouchSelectsAndOneDragMakesOneMove) {
     touchCell(9);
-    EXPECT_EQ(board.m_nSelectCell, 9);
-    EXPECT_EQ(board.m_nSelectKind, 4);
-    EXPECT_TRUE(board.m_bPuzzleSelect);
-    EXPECT_TRUE(board.m_bTouchOn);
+    EXPECT_EQ(state.m_nSelectCell, 9);
+    EXPECT_EQ(state.m_nSelectKind, 4);
+    EXPECT_TRUE(state.m_bPuzzleSelect);
+    EXPECT_TRUE(state.m_bTouchOn);
 
     EXPECT_EQ(drag(9, 0, 8).result, MoveProposal::Result::kNone);
-    EXPECT_TRUE(events.sounds.empty());
     const MoveProposal move = drag(9, 0, 9);
     EXPECT_EQ(move.result, MoveProposal::Result::kAccepted);
     EXPECT_EQ(move.cell, 9);
     EXPECT_EQ(move.neighbour, 2);
     EXPECT_EQ(move.dx, 0);
     EXPECT_EQ(move.dy, 80);
-    EXPECT_EQ(board.m_nMoveTarget, 2);
-    EXPECT_EQ(events.sounds, (std::vector<int>{1}));
-    EXPECT_FALSE(board.m_bTouchOn);
+    EXPECT_EQ(state.m_nMoveTarget, 2);
+    EXPECT_FALSE(state.m_bTouchOn);
     EXPECT_EQ(drag(9, 0, 30).result, MoveProposal::Result::kNone);
 }
 
@@ -97,16 +95,16 @@ TEST_F(TouchTest, TouchDuringTheExchangeSelectsNothingUntilTheCommit) {
     ASSERT_TRUE(board.exchangePending());
 
     touchCell(20);
-    board.m_PuzzleBoard[30].m_nKind = kColumnBomb;
+    state.m_PuzzleBoard[30].m_nKind = kColumnBomb;
     touchCell(30);
-    EXPECT_EQ(board.m_nSelectCell, 9);
-    EXPECT_FALSE(board.m_bTouchOn);
-    EXPECT_EQ(board.m_nColBombNum, 0);
+    EXPECT_EQ(state.m_nSelectCell, 9);
+    EXPECT_FALSE(state.m_bTouchOn);
+    EXPECT_EQ(state.m_nColBombNum, 0);
     EXPECT_EQ(drag(20, 20, 0).result, MoveProposal::Result::kNone);
 
     board.commitExchange();
     EXPECT_FALSE(board.exchangePending());
-    EXPECT_EQ(board.m_PuzzleBoard[2].m_nKind, 4);
+    EXPECT_EQ(state.m_PuzzleBoard[2].m_nKind, 4);
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
 }
 
@@ -117,9 +115,9 @@ TEST_F(TouchTest, RefusedMoveChangesNothingAndKeepsTheSelection) {
     EXPECT_EQ(move.neighbour, 10);
     EXPECT_EQ(move.dx, 80);
     EXPECT_EQ(move.dy, 0);
-    EXPECT_EQ(board.m_PuzzleBoard[9].m_nKind, 4);
-    EXPECT_EQ(board.m_PuzzleBoard[10].m_nKind, 3);
-    EXPECT_TRUE(board.m_bPuzzleSelect);
+    EXPECT_EQ(state.m_PuzzleBoard[9].m_nKind, 4);
+    EXPECT_EQ(state.m_PuzzleBoard[10].m_nKind, 3);
+    EXPECT_TRUE(state.m_bPuzzleSelect);
     EXPECT_FALSE(board.exchangePending());
     EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
 }
@@ -130,8 +128,8 @@ TEST_F(TouchTest, TopLeftPieceBumpsAtTheEdge) {
         const MoveProposal move = drag(0, dx, dy);
         EXPECT_EQ(move.result, MoveProposal::Result::kBump);
         EXPECT_EQ(move.neighbour, -1);
-        EXPECT_EQ(board.m_PuzzleBoard[0].m_nKind, 4);
-        EXPECT_TRUE(board.m_bPuzzleSelect);
+        EXPECT_EQ(state.m_PuzzleBoard[0].m_nKind, 4);
+        EXPECT_TRUE(state.m_bPuzzleSelect);
         EXPECT_FALSE(board.exchangePending());
     }
     EXPECT_EQ(moveVectorX(DragDirection::kLeft), -80);
@@ -141,17 +139,17 @@ TEST_F(TouchTest, TopLeftPieceBumpsAtTheEdge) {
 }
 
 TEST_F(TouchTest, TouchOnABombSetsItOffAndDraggingDoesNothingMore) {
-    board.m_PuzzleBoard[30].m_nKind = kColumnBomb;
-    board.m_nBombChain[0] = 12;
-    board.m_nBombMark[12] = 8;
+    state.m_PuzzleBoard[30].m_nKind = kColumnBomb;
+    state.m_nBombChain[0] = 12;
+    state.m_nBombMark[12] = 8;
     touchCell(30);
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
-    EXPECT_TRUE(board.m_bColBombOn);
-    EXPECT_EQ(board.m_nColBombNum, 1);
-    EXPECT_EQ(board.m_nBombChain[0], -1);
-    EXPECT_EQ(board.m_nBombMark[12], 0);
-    EXPECT_TRUE(board.m_bTouchOn);
-    EXPECT_FALSE(board.m_bPuzzleSelect);
+    EXPECT_TRUE(state.m_bColBombOn);
+    EXPECT_EQ(state.m_nColBombNum, 1);
+    EXPECT_EQ(state.m_nBombChain[0], -1);
+    EXPECT_EQ(state.m_nBombMark[12], 0);
+    EXPECT_TRUE(state.m_bTouchOn);
+    EXPECT_FALSE(state.m_bPuzzleSelect);
     EXPECT_EQ(drag(30, 0, 20).result, MoveProposal::Result::kNone);
 }
 
@@ -160,14 +158,14 @@ TEST_F(TouchTest, TouchesOutsideThePlayPhaseAreIgnoredButTheEndAlwaysDisarms) {
                       phase::kPaused}) {
         m_nGamePlayFlag = other;
         touchCell(9);
-        EXPECT_FALSE(board.m_bPuzzleSelect) << other;
-        EXPECT_FALSE(board.m_bTouchOn) << other;
+        EXPECT_FALSE(state.m_bPuzzleSelect) << other;
+        EXPECT_FALSE(state.m_bTouchOn) << other;
     }
     m_nGamePlayFlag = phase::kPlay;
     touchCell(9);
     m_nGamePlayFlag = phase::kRefill;
     board.touchEnded();
-    EXPECT_FALSE(board.m_bTouchOn);
+    EXPECT_FALSE(state.m_bTouchOn);
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-#include "play/rules/double_time.h"
+#include "play/board/rules/double_time.h"
 
 #include "state/game_ids.h"
 #include "state/globals.h"
 
 namespace {
 
-void scaleLevels(puzzleRankTable (&cells)[42], bool doubled) {
+void scaleLevels(puzzleRankTable (&cells)[kBoardCells], bool doubled) {
     for (puzzleRankTable& cell : cells) cell.m_nLvNum = doubled ? cell.m_nLvNum * 2 : cell.m_nLvNum / 2;
 }
 
 }  // namespace
 
-void startDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
+void startDoubleTime(puzzleRankTable (&play)[kBoardCells], puzzleRankTable (&feed)[kBoardCells]) {
     ex_nDoubleTime = kDoubleTimeSeconds;
     m_bDoubleTime = true;
     m_nGameEndFlag = end_stage::kDoubleTimeBanner;
@@ -20,7 +20,7 @@ void startDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
     scaleLevels(feed, true);
 }
 
-void endDoubleTime(puzzleRankTable (&play)[42], puzzleRankTable (&feed)[42]) {
+void endDoubleTime(puzzleRankTable (&play)[kBoardCells], puzzleRankTable (&feed)[kBoardCells]) {
     ex_nDoubleTime = 0;
     m_bDoubleTime = false;
     m_bDoubleOn = true;
