@@ -14,6 +14,9 @@ void settleConfirmedPurchases() {
             case PurchaseCredit::kNotEnoughCoins:
                 host::send(host::kDoNoGoldItem, 0);
                 break;
+            case PurchaseCredit::kHeartsFull:
+                host::send(host::kDoNotBuyItem, 0);
+                break;
             case PurchaseCredit::kUnknownCode:
                 engine::log("purchase code %d is no coin pack; nothing credited", purchase.code);
                 break;

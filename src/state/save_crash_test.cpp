@@ -1,8 +1,8 @@
 // Kills a process with SIGKILL while it writes the save files and checks what
 // a relaunch finds: at random moments of endless rewrites, every file whole;
-// at every single disk step of a purchase or a booking, all five files as
-// before or all as after. Its own executable: the parent must fork before any
-// writer thread exists.
+// at every single disk step of a purchase, a booking, the heart catch-up or
+// a heart's regeneration, all five files as before or all as after. Its own executable: the parent must fork
+// before any writer thread exists.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -251,11 +251,13 @@ bool inChild(Body body) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+constexpr int kClock = 1767225600;
+
 void startGame(const std::string& directory) {
     initZumpel();
     setSaveDirectory(directory);
     setSaveFileLog([](const std::string&) {});
-    setWallClockSource([] { return 1767225600; });
+    setWallClockSource([] { return kClock; });
     if (!readAll()) ::_exit(3);
 }
 
@@ -292,6 +294,9 @@ const Change kChanges[] = {
          m_nGoldPurchaseNum = 2;
          settleCoinPurchase();
      }},
+    // Two hearts are due (the clock is 1300 s old): the catch-up adds both.
+    {"heart catch-up", [] { catchUpHearts(kClock); }},
+    {"heart regeneration", [] { regenerateHeart(kClock); }},
     {"result booking",
      [] {
          m_nSelectMission = 1;
@@ -308,12 +313,14 @@ TEST(SaveFilesCrash, AKillAtAnyDiskStepOfAChangeLeavesEveryFileBeforeOrEveryFile
     TestTempDir dir;
     const std::string data = dir.path() + "data/";
     std::filesystem::create_directories(data);
-    // Hearts 8, 9500 coins, level 3, one cleared mission short of trophy 10.
+    // Hearts 2 with two more due, 9500 coins, level 3, one cleared mission
+    // short of trophy 10.
     ASSERT_TRUE(inChild([&] {
         initZumpel();
         setSaveDirectory(data);
         if (readAll()) ::_exit(1);
-        m_nHeartNum = 8;
+        m_nHeartNum = 2;
+        m_savePreTime = kClock - 1300;
         m_nMoney = 9500;
         m_nLevel = 3;
         m_nTrophyCondition[10] = 15;

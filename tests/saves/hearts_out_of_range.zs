@@ -1,6 +1,6 @@
 # fixture: m_saveTutorialOk=1 m_nHeartNum=2147483647 m_nMoney=500
-# Hearts of INT_MAX read as the most hearts there are; buying five more on
-# the coin shop keeps them there and still takes the coins.
+# Hearts of INT_MAX read as the most hearts there are; five more do not fit,
+# so the purchase on the coin shop is refused before any coin is spent.
 wait 6.5
 tap 240 400
 wait 0.3
@@ -14,4 +14,5 @@ wait 0.3
 dump
 expect screen == 5
 expect m_nHeartNum == 99999
-expect m_nMoney == 400
+expect m_nMoney == 500
+expect requests[0].name == "doNotBuyItem"

@@ -33,16 +33,17 @@ int catchUpHearts(int now) {
     if (!zumpelTimeRead()) zumpelTimeWrite();
 
     long long left = secondsToHeart(m_savePreTime, now);
-    if (m_nHeartNum < kHeartRegenLimit) {
-        bool added = false;
+    if (m_nHeartNum < kHeartRegenLimit && left <= 0) {
+        // Every heart and the clock that counted them in one commit: a kill
+        // leaves the time either not yet counted or counted once.
+        SaveCommit commit;
         while (left <= 0 && m_nHeartNum < kHeartRegenLimit) {
             m_nHeartNum += 1;
             m_savePreTime = addSeconds(m_savePreTime, kHeartPeriodSeconds);
             zumpelHeartWrite();
-            added = true;
             left = secondsToHeart(m_savePreTime, now);
         }
-        if (added) zumpelTimeWrite();
+        zumpelTimeWrite();
     }
     return asSeconds(left);
 }
@@ -53,8 +54,9 @@ int regenerateHeart(int now) {
         m_nHeartNum += 1;
         m_savePreTime = now;
         left = 0;
-        zumpelTimeWrite();
+        SaveCommit commit;
         zumpelHeartWrite();
+        zumpelTimeWrite();
     }
     return asSeconds(left);
 }
@@ -69,11 +71,14 @@ HeartPurchase settleHeartPurchase(int currentScreen) {
     if (!m_bGoldPurchaseOk || m_nGoldPurchaseNum != kHeartPurchaseCode) return HeartPurchase::kNone;
     m_bGoldPurchaseOk = false;
     const int price = m_nItemPrice[10];
+    // Refused before any coin is spent: the player never pays for hearts
+    // that cannot be held.
+    if (m_nHeartNum > kMaxHearts - kHeartPackCount) return HeartPurchase::kHeartsFull;
     if (m_nMoney < price) return HeartPurchase::kNotEnoughCoins;
     m_nMoney -= price;
     // Hearts, coins and the first-purchase trophy reach the disk as one.
     SaveCommit commit;
-    m_nHeartNum = saturatingAdd(m_nHeartNum, kHeartPackCount, 0, kMaxHearts);
+    m_nHeartNum += kHeartPackCount;
     zumpelHeartWrite();
     zumpelSaveFileWrite();
     if (currentScreen != kScreenMissionTutorial && !m_bTrophyClear[kHeartPackTrophy]) {

@@ -5,6 +5,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/rules_test_fixture.h"
+#include "state/save_ranges.h"
 
 namespace {
 
@@ -90,6 +91,32 @@ TEST_F(HeartRules, PurchaseNeedsAHundredCoins) {
     EXPECT_EQ(m_nHeartNum, 2);
     EXPECT_FALSE(m_bTrophyClear[12]);
     EXPECT_EQ(settleHeartPurchase(10), HeartPurchase::kNone);
+}
+
+TEST_F(HeartRules, APurchaseThatDoesNotFitIsRefusedBeforeAnyCoinIsSpent) {
+    struct Case {
+        int hearts;
+        HeartPurchase result;
+        int heartsAfter;
+        int coinsAfter;
+    };
+    const Case cases[] = {
+        {kMaxHearts - kHeartPackCount, HeartPurchase::kBought, kMaxHearts, 400},
+        {kMaxHearts - kHeartPackCount + 1, HeartPurchase::kHeartsFull, kMaxHearts - kHeartPackCount + 1, 500},
+        {kMaxHearts, HeartPurchase::kHeartsFull, kMaxHearts, 500},
+    };
+    for (const Case& c : cases) {
+        m_bGoldPurchaseOk = true;
+        m_nGoldPurchaseNum = kHeartPurchaseCode;
+        m_nMoney = 500;
+        m_nHeartNum = c.hearts;
+        zumpelSaveFileWrite();
+        EXPECT_EQ(settleHeartPurchase(10), c.result) << c.hearts;
+        EXPECT_FALSE(m_bGoldPurchaseOk);
+        EXPECT_EQ(m_nHeartNum, c.heartsAfter) << c.hearts;
+        EXPECT_EQ(m_nMoney, c.coinsAfter) << c.hearts;
+        EXPECT_EQ(fileWords("zumpelChinaSave.dat")[1], c.coinsAfter) << c.hearts;
+    }
 }
 
 TEST_F(HeartRules, FirstPurchaseEarnsTrophy12AndRaisesThePopup) {

@@ -16,8 +16,14 @@ PurchaseCredit credit(int code, int currentScreen) {
     m_bGoldPurchaseOk = true;
     m_nGoldPurchaseNum = code;
     if (code == kHeartPurchaseCode) {
-        return settleHeartPurchase(currentScreen) == HeartPurchase::kBought ? PurchaseCredit::kHeartsBought
-                                                                            : PurchaseCredit::kNotEnoughCoins;
+        switch (settleHeartPurchase(currentScreen)) {
+            case HeartPurchase::kBought:
+                return PurchaseCredit::kHeartsBought;
+            case HeartPurchase::kHeartsFull:
+                return PurchaseCredit::kHeartsFull;
+            default:
+                return PurchaseCredit::kNotEnoughCoins;
+        }
     }
     return settleCoinPurchase() == CoinPurchase::kCredited ? PurchaseCredit::kCoinsCredited
                                                            : PurchaseCredit::kUnknownCode;

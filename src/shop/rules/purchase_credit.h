@@ -11,6 +11,7 @@ enum class PurchaseCredit {
     kCoinsCredited,   // a coin pack: coins added (first one: trophy 13 and its popup)
     kHeartsBought,    // five hearts for 100 coins (first one: trophy 12 and its popup)
     kNotEnoughCoins,  // five hearts refused: the host is to say so (doNoGoldItem)
+    kHeartsFull,      // five hearts refused, nothing spent: they do not fit (doNotBuyItem)
     kUnknownCode,     // no purchase code: nothing credited
 };
 
