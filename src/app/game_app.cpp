@@ -15,6 +15,7 @@ namespace app {
 GameApp::GameApp(engine::GraphicsBackend& backend) : m_backend(backend) {}
 
 GameApp::~GameApp() {
+    retryFailedWrites();
     flushSaveFiles();
     engine::Director::shared().reset();
     host::setExitHandler(nullptr);
@@ -52,7 +53,9 @@ void GameApp::enterBackground() {
     m_background = true;
     engine::Director::shared().pause();
     engine::AudioEngine::shared().pauseBackgroundMusic();
-    // Every file is already current; make sure the writes have landed.
+    // Every file is already current; make sure the writes have landed, a
+    // failed one tried again first (the disk may have room now).
+    retryFailedWrites();
     flushSaveFiles();
 }
 

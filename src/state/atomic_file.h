@@ -17,12 +17,18 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 // The temporary file a write of `path` goes through.
 std::string temporaryPathOf(const std::string& path);
 
+// kWrongSize: the file is there but is not a regular file of the expected
+// size (a directory, a FIFO, too short or too long); its bytes are not read.
+// kFailed: the file could not be opened or read; `error` says why.
 enum class ReadStatus { kOk, kMissing, kWrongSize, kFailed };
 
-// Reads a file that must hold exactly `size` bytes into `bytes`. Never reads
-// more than size + 1 bytes, however large the file. On kFailed, `error` says
-// why.
+// Reads a file that must hold exactly `size` bytes into `bytes`. Only a
+// regular file is read, so a FIFO or a device never blocks; never reads more
+// than size + 1 bytes, however large the file.
 ReadStatus readFileOfSize(const std::string& path, std::size_t size, std::string& bytes, std::string& error);
+
+// The same for a file of at most `limit` bytes (any size up to it).
+ReadStatus readFileUpTo(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
 
 // Removes `path` and flushes its directory; true when it is gone.
 bool removeFileDurably(const std::string& path);
@@ -36,6 +42,7 @@ struct FileSystemCalls {
     ssize_t (*write)(int fd, const void* buffer, std::size_t size);
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to);
+    int (*unlink)(const char* path);
 };
 
 FileSystemCalls systemFileCalls();

@@ -29,10 +29,14 @@ std::function<void(const std::string&)> g_logSink;
 // Far above a journal of all five files (about 700 bytes).
 constexpr std::size_t kMaxJournalSize = 4096;
 
-// Files that could be neither read nor moved aside: never written this run.
-std::set<std::string> g_protectedPaths;
-bool g_writeRefused = false;
-bool g_refusalNoticed = false;
+// Files never written in this run: unreadable, or in a directory whose
+// journal cannot be read.
+std::set<std::string> g_unwritablePaths;
+// Of those, the ones whose state is in memory now: never read again either,
+// since memory may have moved on.
+std::set<std::string> g_inMemoryPaths;
+// A file was newly kept from being written: the player is to be told.
+bool g_refusalPending = false;
 
 // The writes made while a SaveCommit is open, newest content per file.
 int g_commitDepth = 0;
@@ -63,18 +67,6 @@ const SaveFileLayout* layoutNamed(const std::string& fileName) {
     return nullptr;
 }
 
-// The file's first limit + 1 bytes; nothing when it cannot be read.
-std::optional<std::string> leadingBytesOf(const std::string& path, std::size_t limit) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string bytes(limit + 1, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
-}
-
 // Each stored value into its valid range (save_ranges.h), right after a read.
 void bringIntoRange(const SaveFileLayout& layout) {
     if (&layout == &kHeartFile) bringHeartFileIntoRange();
@@ -83,40 +75,102 @@ void bringIntoRange(const SaveFileLayout& layout) {
     if (&layout == &kTrophyFile) bringTrophyFileIntoRange();
 }
 
-// Finishes a commit that a crash cut short: the journal is whole only if it
-// was renamed into place, so a whole one is written out and a damaged one
-// dropped (its files were not touched yet).
-void replayJournal(const std::string& directory) {
-    const std::string journal = directory + kJournalFileName;
-    if (::access(journal.c_str(), F_OK) != 0) return;
-    const std::optional<std::string> bytes = leadingBytesOf(journal, kMaxJournalSize);
-    if (!bytes) {
-        saveLog("save journal " + journal + " cannot be read; kept for the next start");
-        return;
-    }
-    // Longer than any journal is damaged, and so fails to decode.
-    const auto entries = decodeJournal(*bytes);
-    bool valid = entries.has_value();
-    if (valid) {
-        valid = std::all_of(entries->begin(), entries->end(), [](const JournalEntry& entry) {
-            const SaveFileLayout* layout = layoutNamed(entry.fileName);
-            return layout && entry.bytes.size() == layout->size;
-        });
-    }
-    if (!valid) {
-        saveLog("save journal " + journal + " is damaged; dropped, the save files are as before its change");
-        removeFileDurably(journal);
-        return;
-    }
-    for (const JournalEntry& entry : *entries) {
+// A read that fails may succeed when tried again (a passing fault of the
+// disk); each failed try is logged.
+constexpr int kReadTries = 3;
+
+template <typename Read>
+ReadStatus readWithRetries(const std::string& path, std::string& bytes, Read read) {
+    for (int attempt = 1;; ++attempt) {
         std::string error;
-        if (!writeFileAtomically(directory + entry.fileName, entry.bytes, error)) {
-            saveLog("save journal " + journal + " cannot be replayed (" + error +
-                    "); kept for the next start");
-            return;
-        }
+        const ReadStatus status = read(path, bytes, error);
+        if (status != ReadStatus::kFailed) return status;
+        saveLog("save file " + path + " cannot be read (" + error + "), try " + std::to_string(attempt) +
+                " of " + std::to_string(kReadTries));
+        if (attempt == kReadTries) return status;
     }
-    removeFileDurably(journal);
+}
+
+// Never written in this run; the player is told once.
+void protect(const std::string& path) {
+    if (g_unwritablePaths.insert(path).second) g_refusalPending = true;
+}
+
+// Moves a file that is not what it should be out of the way, so that its
+// bytes survive the fresh write that follows.
+bool keepAside(const std::string& what, const std::string& path, const std::string& why) {
+    const std::string stamp = std::to_string(static_cast<std::uint32_t>(wallClockNow()));
+    std::string kept = path + ".unreadable-" + stamp;
+    for (int n = 2; ::access(kept.c_str(), F_OK) == 0; ++n)
+        kept = path + ".unreadable-" + stamp + "-" + std::to_string(n);
+    if (fileSystemCalls().rename(path.c_str(), kept.c_str()) != 0) return false;
+    saveLog(what + " " + path + " " + why + "; its bytes are kept in " + kept);
+    return true;
+}
+
+// Every save file of `directory` stays as it is for the rest of the run.
+void protectDirectory(const std::string& directory) {
+    for (const SaveFileLayout* layout : kLayouts) protect(directory + layout->fileName);
+}
+
+// Finishes a commit that a crash cut short (save_journal.h). A file the
+// replay cannot write takes the journal's content in memory and stays
+// unsaved with the journal kept; a journal that cannot be read keeps every
+// file of its directory from being written, since it may be newer than them.
+void recoverJournal(const std::string& directory) {
+    const std::string journal = directory + kJournalFileName;
+    std::string bytes;
+    switch (
+        readWithRetries(journal, bytes, [](const std::string& path, std::string& out, std::string& error) {
+            return readFileUpTo(path, kMaxJournalSize, out, error);
+        })) {
+        case ReadStatus::kMissing:
+            return;
+        case ReadStatus::kFailed:
+            protectDirectory(directory);
+            saveLog("save journal " + journal +
+                    " is kept for the next start; no save file is written in this run");
+            return;
+        case ReadStatus::kWrongSize:
+            if (keepAside("save journal", journal, "is not a journal")) return;
+            protectDirectory(directory);
+            saveLog("save journal " + journal +
+                    " cannot be moved aside; no save file is written in this run");
+            return;
+        case ReadStatus::kOk:
+            break;
+    }
+    const JournalReplay replay = replayJournal(directory, bytes, [](const JournalEntry& entry) {
+        const SaveFileLayout* layout = layoutNamed(entry.fileName);
+        return layout && entry.bytes.size() == layout->size;
+    });
+    if (!replay.valid) {
+        saveLog("save journal " + journal + " is damaged; dropped, the save files are as before its change");
+        return;
+    }
+    if (!replay.unrestored.empty()) {
+        std::vector<SaveEntry> unsaved;
+        std::string names;
+        for (const JournalEntry& entry : replay.unrestored) {
+            const SaveFileLayout& layout = *layoutNamed(entry.fileName);
+            decodeSaveFile(layout, entry.bytes);
+            bringIntoRange(layout);
+            unsaved.push_back({directory + entry.fileName, entry.bytes});
+            names += (names.empty() ? "" : ", ") + entry.fileName;
+        }
+        saveLog("save journal " + journal + " cannot be replayed (" + replay.error + "); it is kept and " +
+                names + " are played from it and not saved until they can be written");
+        g_refusalPending = true;
+        writer().adoptJournal(directory, std::move(unsaved));
+        return;
+    }
+    // A finished journal that could not be removed replays nothing.
+    if (replay.restored == 0) return;
+    if (!replay.finished) {
+        saveLog("save journal " + journal + " replayed but cannot be removed; the next save replaces it");
+        writer().adoptJournal(directory, {});
+        return;
+    }
     saveLog("save journal " + journal + " replayed: an interrupted save was completed");
 }
 
@@ -128,27 +182,12 @@ void recoverDirectory(const std::string& directory) {
     for (const SaveFileLayout* layout : kLayouts)
         ::unlink(temporaryPathOf(directory + layout->fileName).c_str());
     ::unlink(temporaryPathOf(directory + kJournalFileName).c_str());
-    replayJournal(directory);
+    recoverJournal(directory);
 }
 
-// Moves an unreadable file out of the way so that its bytes survive the
-// fresh write that follows. One that cannot be moved is never written over
-// in this run.
-void keepUnreadable(const std::string& path, const std::string& why) {
-    const std::string stamp = std::to_string(static_cast<std::uint32_t>(wallClockNow()));
-    std::string kept = path + ".unreadable-" + stamp;
-    for (int n = 2; ::access(kept.c_str(), F_OK) == 0; ++n)
-        kept = path + ".unreadable-" + stamp + "-" + std::to_string(n);
-    if (fileSystemCalls().rename(path.c_str(), kept.c_str()) == 0) {
-        saveLog("save file " + path + " " + why + "; its bytes are kept in " + kept +
-                " and it is written afresh");
-        return;
-    }
-    g_protectedPaths.insert(path);
-    saveLog("save file " + path + " " + why +
-            " and cannot be moved aside; it is left as it is and not written");
-}
-
+// A file that cannot be read is left where it is and not written in this
+// run: the game goes on from memory. Only one that was read and is of the
+// wrong size or kind is moved aside and written afresh.
 bool readSaveFile(const SaveFileLayout& layout) {
     std::string& path = *layout.path;
     if (path.empty()) {
@@ -157,34 +196,40 @@ bool readSaveFile(const SaveFileLayout& layout) {
     }
     writer().waitFor(path);
     // The newest state is in memory only: re-reading the disk would undo it.
-    if (writer().lastWriteFailed(path) || g_protectedPaths.count(path)) return true;
+    if (writer().lastWriteFailed(path) || g_inMemoryPaths.count(path)) return true;
 
     std::string bytes;
-    std::string error;
-    switch (readFileOfSize(path, layout.size, bytes, error)) {
+    const ReadStatus status =
+        readWithRetries(path, bytes, [&](const std::string& file, std::string& out, std::string& error) {
+            return readFileOfSize(file, layout.size, out, error);
+        });
+    switch (status) {
         case ReadStatus::kOk:
             decodeSaveFile(layout, bytes);
             bringIntoRange(layout);
+            if (g_unwritablePaths.count(path)) g_inMemoryPaths.insert(path);
             return true;
         case ReadStatus::kMissing:
+            if (g_unwritablePaths.count(path)) g_inMemoryPaths.insert(path);
             return false;
         case ReadStatus::kWrongSize:
-            keepUnreadable(path, "is not " + std::to_string(layout.size) + " bytes long");
-            return false;
+            if (keepAside("save file", path, "is not a file of " + std::to_string(layout.size) + " bytes"))
+                return false;
+            break;
         case ReadStatus::kFailed:
-            keepUnreadable(path, "cannot be read (" + error + ")");
-            return false;
+            break;
     }
+    protect(path);
+    g_inMemoryPaths.insert(path);
+    saveLog("save file " + path +
+            " is left as it is and not written in this run; the game goes on from memory");
     return false;
 }
 
 bool writeSaveFile(const SaveFileLayout& layout) {
     const std::string& path = *layout.path;
     if (path.empty()) return false;
-    if (g_protectedPaths.count(path)) {
-        g_writeRefused = true;
-        return false;
-    }
+    if (g_unwritablePaths.count(path)) return false;
     std::string bytes = encodeSaveFile(layout);
     if (g_commitDepth > 0) {
         const auto same = std::find_if(g_commitEntries.begin(), g_commitEntries.end(),
@@ -251,8 +296,10 @@ void zumpelTrophyNewCheck(int i) {
 
 void flushSaveFiles() { writer().flush(); }
 
+void retryFailedWrites() { writer().retryFailed(); }
+
 bool takeSaveFailureNotice() {
-    const bool refusal = g_writeRefused && !g_refusalNoticed;
-    g_refusalNoticed = g_refusalNoticed || refusal;
-    return writer().takeNewFailure() || refusal;
+    const bool refusal = std::exchange(g_refusalPending, false);
+    const bool failure = writer().takeNewFailure();
+    return failure || refusal;
 }

@@ -9,12 +9,14 @@
 // first waits for a pending write of its file, so it always sees the newest
 // content. Every value read is brought into its valid range (save_ranges.h).
 //
-// A file that exists but cannot be read, or has the wrong size, is a failed
-// read; it is first renamed to NAME.unreadable-SECOND so the fresh write that
-// follows loses nothing. The first read in a directory removes temporaries
-// of interrupted writes and completes an interrupted commit (SaveCommit).
-// A file whose newest content could not be written is not read again: memory
-// holds the newer state.
+// A file that exists but cannot be read (tried three times, each failure
+// logged) is a failed read: it is left as it is and not written for the rest
+// of the run, which goes on from memory. One of the wrong size or kind (a
+// directory, a FIFO) is a failed read too; it is first renamed to
+// NAME.unreadable-SECOND so the fresh write that follows loses nothing. The
+// first read in a directory removes temporaries of interrupted writes and
+// completes an interrupted commit (SaveCommit). A file whose newest content
+// could not be written is not read again: memory holds the newer state.
 
 #include <functional>
 #include <string>
@@ -63,7 +65,13 @@ void zumpelTrophyNewCheck(int i);
 // Blocks until every pending write is on disk (background, exit, dump).
 void flushSaveFiles();
 
+// Writes again, without waiting, whatever could not be written before (a
+// disk that was full may have room now). Called where the game may stop
+// for a while: background, pause, the end of a game, exit.
+void retryFailedWrites();
+
 // True once when saving starts to fail (a full or read-only disk, a file that
-// is kept from being written), and again only after saving worked in
-// between: the player is told that progress cannot be saved.
+// could not be read and is kept from being written, a journal that could not
+// be replayed), and again only after saving worked in between: the player is
+// told that progress cannot be saved.
 bool takeSaveFailureNotice();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +70,54 @@ std::string contentsOf(const std::string& path) {
 
 void store(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Reads of one file fail with EIO: the first `times` of them, from any
+// thread. Undone when it goes away.
+class FailingReads {
+public:
+    explicit FailingReads(const std::string& path, int times = INT_MAX) {
+        s_path = path;
+        s_left = times;
+        FileSystemCalls calls = systemFileCalls();
+        calls.open = [](const char* name, int flags, mode_t mode) {
+            const int fd = ::open(name, flags, mode);
+            if (s_path == name) {
+                s_fd = fd;
+            } else {
+                int expected = fd;  // the number was reused for another file
+                s_fd.compare_exchange_strong(expected, -1);
+            }
+            return fd;
+        };
+        calls.read = [](int fd, void* buffer, std::size_t size) -> ssize_t {
+            if (fd == s_fd && s_left > 0) {
+                s_left -= 1;
+                errno = EIO;
+                return -1;
+            }
+            return ::read(fd, buffer, size);
+        };
+        setFileSystemCalls(calls);
+    }
+    ~FailingReads() { setFileSystemCalls(systemFileCalls()); }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+
+private:
+    static inline std::string s_path;
+    static inline std::atomic<int> s_fd{-1};
+    static inline std::atomic<int> s_left{0};
+};
+
+// Names in `directory` that hold a kept copy of an unreadable file.
+std::vector<std::string> keptCopiesIn(const std::string& directory) {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".unreadable-") != std::string::npos) kept.push_back(name);
+    }
+    return kept;
 }
 
 class SaveFiles : public ::testing::Test {
@@ -273,55 +322,74 @@ TEST_F(SaveFiles, AFileOfTheWrongSizeIsKeptAsideAndChangesNothing) {
               std::string::npos);
 }
 
-TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptBeforeTheDefaultsAreWritten) {
+TEST_F(SaveFiles, AFileThatCannotBeReadIsLeftInPlaceAndNeverWrittenInThatRun) {
     m_nMoney = 9500;
     launch();
     initZumpel();
     const std::string progress = contentsOf(path("zumpelChinaSave.dat"));
 
-    // Every read of the progress file fails with EIO.
-    static std::string s_failing;
-    // Also set by the opens of the writer thread.
-    static std::atomic<int> s_failingFd{-1};
-    s_failing = path("zumpelChinaSave.dat");
-    FileSystemCalls calls = systemFileCalls();
-    calls.open = [](const char* name, int flags, mode_t mode) {
-        const int fd = ::open(name, flags, mode);
-        if (s_failing == name) {
-            s_failingFd = fd;
-        } else {
-            int expected = fd;  // the number was reused for another file
-            s_failingFd.compare_exchange_strong(expected, -1);
+    {
+        FailingReads failing(path("zumpelChinaSave.dat"));
+        for (const FileCase& file : kFiles) {
+            if (!file.read()) {
+                EXPECT_FALSE(file.write()) << file.name;
+            }
         }
-        return fd;
-    };
-    calls.read = [](int fd, void* buffer, std::size_t size) -> ssize_t {
-        if (fd == s_failingFd) {
-            errno = EIO;
-            return -1;
-        }
-        return ::read(fd, buffer, size);
-    };
-    setFileSystemCalls(calls);
-    launch();
-    setFileSystemCalls(systemFileCalls());
+    }
+    // Three tries, each logged with the file's name, then the verdict.
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(lines[i].find(path("zumpelChinaSave.dat")), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find("Input/output error"), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find("try " + std::to_string(i + 1) + " of 3"), std::string::npos) << lines[i];
+    }
+    EXPECT_NE(lines[3].find("not written in this run"), std::string::npos) << lines[3];
+    EXPECT_TRUE(takeSaveFailureNotice());
+    EXPECT_FALSE(takeSaveFailureNotice()) << "told once";
 
+    // The run plays from memory: the file is neither re-read nor written,
+    // and nothing is copied aside however often it is read.
     EXPECT_EQ(m_nMoney, 0);
-    ASSERT_EQ(logLines().size(), 1u) << logLines().back();
-    EXPECT_NE(logLines()[0].find("Input/output error"), std::string::npos) << logLines()[0];
-    EXPECT_EQ(contentsOf(keptCopy("zumpelChinaSave.dat", logLines()[0])), progress);
-    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")).size(), 188u);
+    m_nMoney = 40;
+    EXPECT_FALSE(zumpelSaveFileWrite());
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(zumpelSaveFileRead());
+    EXPECT_EQ(m_nMoney, 40);
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), progress);
+    EXPECT_TRUE(keptCopiesIn(m_dir.path()).empty());
+    EXPECT_EQ(logLines().size(), 4u);
+    EXPECT_FALSE(takeSaveFailureNotice());
+
+    // A later healthy start finds the progress as it was.
+    TestTempDir later;
+    for (const FileCase& file : kFiles) std::filesystem::copy_file(path(file.name), later.path() + file.name);
+    setSaveDirectory(later.path());
+    initZumpel();
+    launch();
+    EXPECT_EQ(m_nMoney, 9500);
 }
 
-TEST_F(SaveFiles, AFileThatCanBeNeitherReadNorMovedIsNeverWritten) {
+TEST_F(SaveFiles, AReadThatFailsOnceIsTriedAgain) {
+    m_nHeartNum = 4;
     launch();
     initZumpel();
-    const std::string before = contentsOf(path("zumpelChinaSave.dat"));
+    {
+        FailingReads failing(path("zumpelChinaJuce.dat"), 2);
+        EXPECT_TRUE(zumpelHeartRead());
+    }
+    EXPECT_EQ(m_nHeartNum, 4);
+    EXPECT_EQ(logLines().size(), 2u);
+    EXPECT_FALSE(takeSaveFailureNotice());
+    m_nHeartNum = 5;
+    EXPECT_TRUE(zumpelHeartWrite());
+}
+
+TEST_F(SaveFiles, AFileOfTheWrongSizeThatCannotBeMovedIsNeverWritten) {
+    launch();
+    initZumpel();
+    store(path("zumpelChinaSave.dat"), "short");
     FileSystemCalls calls = systemFileCalls();
-    calls.read = [](int, void*, std::size_t) -> ssize_t {
-        errno = EIO;
-        return -1;
-    };
     calls.rename = [](const char*, const char*) {
         errno = EROFS;
         return -1;
@@ -332,9 +400,31 @@ TEST_F(SaveFiles, AFileThatCanBeNeitherReadNorMovedIsNeverWritten) {
     m_nMoney = 1;
     EXPECT_FALSE(zumpelSaveFileWrite());
     flushSaveFiles();
-    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), before);
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), "short");
     EXPECT_TRUE(takeSaveFailureNotice());
     EXPECT_FALSE(takeSaveFailureNotice());
+}
+
+TEST_F(SaveFiles, AFifoOrADirectoryInPlaceOfASaveFileIsMovedAsideWithoutBlocking) {
+    // A blocked open would hang here; the alarm turns that into a failure.
+    ::alarm(20);
+    for (const FileCase& file : kFiles) ASSERT_EQ(::mkfifo(path(file.name).c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(path("zumpelChinaSave.journal").c_str(), 0644), 0);
+    launch();
+    ::alarm(0);
+    for (const FileCase& file : kFiles) EXPECT_EQ(contentsOf(path(file.name)).size(), file.size) << file.name;
+    EXPECT_FALSE(std::filesystem::exists(path("zumpelChinaSave.journal")));
+    EXPECT_EQ(keptCopiesIn(m_dir.path()).size(), std::size(kFiles) + 1);
+    EXPECT_FALSE(takeSaveFailureNotice());
+
+    TestTempDir other;
+    setSaveDirectory(other.path());
+    initZumpel();
+    std::filesystem::create_directories(other.path() + "zumpelChinaTime.dat/inside");
+    launch();
+    EXPECT_EQ(contentsOf(other.path() + "zumpelChinaTime.dat").size(), 4u);
+    ASSERT_EQ(keptCopiesIn(other.path()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(other.path() + keptCopiesIn(other.path())[0] + "/inside"));
 }
 
 TEST_F(SaveFiles, StartUpRemovesTheTemporariesOfInterruptedWrites) {
@@ -389,6 +479,28 @@ TEST_F(SaveFiles, StoredValuesAreReadIntoTheirRange) {
         store(path(file.name), Bytes(file.size).word(c.offset, c.stored).str());
         ASSERT_TRUE(file.read()) << c.file << " @" << c.offset;
         EXPECT_EQ(*c.field, c.read) << c.file << " @" << c.offset << " = " << c.stored;
+    }
+}
+
+TEST_F(SaveFiles, AtTheTopLevelAnyCountOfLevelPointsIsKept) {
+    struct Case {
+        std::int32_t level, points;
+        int readLevel, readPoints;
+    };
+    const Case cases[] = {
+        {99, 5000, 99, 5000},  {99, INT_MAX, 99, INT_MAX},      {99, -3, 99, 0},
+        {500, 5000, 99, 5000}, {98, 5000, 98, kMaxLevelPoints}, {0, 121, 0, kMaxLevelPoints},
+    };
+    for (const Case& c : cases) {
+        initZumpel();
+        store(path("zumpelChinaSave.dat"), Bytes(188).word(0, c.level).word(12, c.points).str());
+        ASSERT_TRUE(zumpelSaveFileRead());
+        EXPECT_EQ(m_nLevel, c.readLevel) << c.level << "/" << c.points;
+        EXPECT_EQ(m_nLevelCnt, c.readPoints) << c.level << "/" << c.points;
+        EXPECT_TRUE(zumpelSaveFileWrite());
+        flushSaveFiles();
+        EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")).substr(12, 4),
+                  Bytes(4).word(0, c.readPoints).str());
     }
 }
 
@@ -508,15 +620,160 @@ TEST_F(SaveFiles, StartUpCompletesAWholeJournalAndDropsADamagedOne) {
         EXPECT_FALSE(std::filesystem::exists(fresh.path() + "notes.txt"));
     }
     EXPECT_NE(logLines().back().find("damaged"), std::string::npos) << logLines().back();
+}
 
-    // One that cannot be read is kept: it may be whole.
-    TestTempDir unreadable;
-    std::filesystem::create_directory(unreadable.path() + "zumpelChinaSave.journal");
-    setSaveDirectory(unreadable.path());
+TEST_F(SaveFiles, AJournalThatCannotBeReadIsKeptAndNoFileOfItsDirectoryIsWritten) {
+    m_nMoney = 700;
+    launch();
+    const std::string progress = contentsOf(path("zumpelChinaSave.dat"));
+    const std::string journal = encodeJournal(
+        {{"zumpelChinaSave.dat", Bytes(188).word(4, 150).str()}, {"zumpelChinaJuce.dat", Bytes(40).str()}});
+    TestTempDir other;
+    for (const FileCase& file : kFiles) std::filesystem::copy_file(path(file.name), other.path() + file.name);
+    store(other.path() + "zumpelChinaSave.journal", journal);
+    setSaveDirectory(other.path());
+    initZumpel();
+    {
+        FailingReads failing(other.path() + "zumpelChinaSave.journal");
+        for (const FileCase& file : kFiles) EXPECT_TRUE(file.read()) << file.name;
+    }
+    // The files read as they are, but none is written over: the journal may
+    // be newer than they are and replays at a later start.
+    EXPECT_EQ(m_nMoney, 700);
+    m_nMoney = 5;
+    EXPECT_FALSE(zumpelSaveFileWrite());
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(other.path() + "zumpelChinaSave.dat"), progress);
+    EXPECT_EQ(contentsOf(other.path() + "zumpelChinaSave.journal"), journal);
+    EXPECT_TRUE(takeSaveFailureNotice());
+    EXPECT_FALSE(takeSaveFailureNotice());
+}
+
+TEST_F(SaveFiles, AJournalThatCannotBeRemovedIsMarkedDoneOrReplacedByTheNextSave) {
+    m_nMoney = 900;
+    launch();
+    const std::string journalPath = path("zumpelChinaSave.journal");
+    // Its removal always fails; of the renames onto it, the second fails too
+    // (the mark after the first commit).
+    static std::string s_journal;
+    static std::atomic<int> s_renames{0};
+    s_journal = journalPath;
+    FileSystemCalls calls = systemFileCalls();
+    calls.unlink = [](const char* name) {
+        if (s_journal == name) {
+            errno = EPERM;
+            return -1;
+        }
+        return ::unlink(name);
+    };
+    calls.rename = [](const char* from, const char* to) {
+        if (s_journal == to && ++s_renames == 2) {
+            errno = EIO;
+            return -1;
+        }
+        return std::rename(from, to);
+    };
+    setFileSystemCalls(calls);
+
+    m_bGoldPurchaseOk = true;
+    m_nGoldPurchaseNum = kHeartPurchaseCode;
+    ASSERT_EQ(settleHeartPurchase(10), HeartPurchase::kBought);
+    flushSaveFiles();
+    // Neither removed nor marked: it still holds the purchase.
+    const auto left = decodeJournal(contentsOf(journalPath));
+    ASSERT_TRUE(left.has_value());
+    EXPECT_FALSE(left->empty());
+
+    // The next save goes through the journal, which it then marks done.
+    m_nMoney = 555;
+    EXPECT_TRUE(zumpelSaveFileWrite());
+    flushSaveFiles();
+    setFileSystemCalls(systemFileCalls());
+    const auto done = decodeJournal(contentsOf(journalPath));
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(done->empty());
+
+    // A later start replays nothing over the newer file.
+    TestTempDir later;
+    for (const FileCase& file : kFiles) std::filesystem::copy_file(path(file.name), later.path() + file.name);
+    std::filesystem::copy_file(journalPath, later.path() + "zumpelChinaSave.journal");
+    setSaveDirectory(later.path());
     initZumpel();
     launch();
-    EXPECT_TRUE(std::filesystem::exists(unreadable.path() + "zumpelChinaSave.journal"));
-    EXPECT_NE(logLines().back().find("cannot be read; kept"), std::string::npos) << logLines().back();
+    EXPECT_EQ(m_nMoney, 555);
+    EXPECT_EQ(m_nHeartNum, 15);
+    EXPECT_FALSE(std::filesystem::exists(later.path() + "zumpelChinaSave.journal"));
+    EXPECT_EQ(s_renames, 4);
+}
+
+TEST_F(SaveFiles, AReplayThatCannotWriteAFilePlaysItFromTheJournalAndKeepsIt) {
+    const std::string hearts = Bytes(40).word(0, 13).str();
+    const std::string progress = Bytes(188).word(4, 150).str();
+    store(path("zumpelChinaSave.journal"),
+          encodeJournal({{"zumpelChinaJuce.dat", hearts}, {"zumpelChinaSave.dat", progress}}));
+    std::filesystem::create_directories(path("zumpelChinaJuce.dat/inside"));
+    launch();
+
+    // The run plays the journal's state; the file it could not restore is
+    // not written, the others are; the player is told once.
+    EXPECT_EQ(m_nHeartNum, 13);
+    EXPECT_EQ(m_nMoney, 150);
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), progress);
+    EXPECT_TRUE(std::filesystem::is_directory(path("zumpelChinaJuce.dat")));
+    EXPECT_TRUE(takeSaveFailureNotice());
+    EXPECT_FALSE(takeSaveFailureNotice());
+    const std::vector<std::string> lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("cannot be replayed") != std::string::npos;
+                            }),
+              1);
+
+    // Later saves keep the journal holding the unwritten hearts.
+    m_nMoney = 77;
+    EXPECT_TRUE(zumpelSaveFileWrite());
+    flushSaveFiles();
+    const auto journal = decodeJournal(contentsOf(path("zumpelChinaSave.journal")));
+    ASSERT_TRUE(journal.has_value());
+    const auto kept = std::find_if(journal->begin(), journal->end(), [](const JournalEntry& entry) {
+        return entry.fileName == "zumpelChinaJuce.dat";
+    });
+    ASSERT_NE(kept, journal->end());
+    EXPECT_EQ(kept->bytes, hearts);
+
+    // Once the way is clear a retry writes it and finishes the journal.
+    std::filesystem::remove_all(path("zumpelChinaJuce.dat"));
+    retryFailedWrites();
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(path("zumpelChinaJuce.dat")), hearts);
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), Bytes(188).word(4, 77).str());
+    EXPECT_FALSE(std::filesystem::exists(path("zumpelChinaSave.journal")));
+}
+
+TEST_F(SaveFiles, AFailedWriteIsTriedAgainWhenAskedWithoutAnotherWrite) {
+    launch();
+    FileSystemCalls full = systemFileCalls();
+    full.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    setFileSystemCalls(full);
+    m_nMoney = 321;
+    zumpelSaveFileWrite();
+    flushSaveFiles();
+    EXPECT_TRUE(takeSaveFailureNotice());
+    retryFailedWrites();
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")).substr(4, 4), Bytes(4).str());
+
+    setFileSystemCalls(systemFileCalls());
+    retryFailedWrites();
+    flushSaveFiles();
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), Bytes(188).word(4, 321).word(20, 2).word(24, 2).str());
+    // Nothing left to retry: the file is written and read again as usual.
+    m_nMoney = 0;
+    EXPECT_TRUE(zumpelSaveFileRead());
+    EXPECT_EQ(m_nMoney, 321);
 }
 
 TEST_F(SaveFiles, AFullDiskKeepsWhatThePlayerPaidForInMemoryAndSavesItLater) {

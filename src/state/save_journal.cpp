@@ -1,6 +1,9 @@
 #include "state/save_journal.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "state/atomic_file.h"
 
 namespace {
 
@@ -85,4 +88,35 @@ std::optional<std::vector<JournalEntry>> decodeJournal(std::string_view bytes) {
     }
     if (!reader.atEnd()) return std::nullopt;
     return entries;
+}
+
+bool finishJournal(const std::string& path) {
+    if (removeFileDurably(path)) return true;
+    std::string error;
+    return writeFileAtomically(path, encodeJournal({}), error);
+}
+
+JournalReplay replayJournal(const std::string& directory, std::string_view bytes,
+                            const std::function<bool(const JournalEntry&)>& accepts) {
+    JournalReplay replay;
+    const std::string journal = directory + kJournalFileName;
+    auto entries = decodeJournal(bytes);
+    replay.valid = entries && std::all_of(entries->begin(), entries->end(), accepts);
+    if (!replay.valid) {
+        // Its files were not touched yet: the journal is whole only once it
+        // was renamed into place.
+        replay.finished = finishJournal(journal);
+        return replay;
+    }
+    for (JournalEntry& entry : *entries) {
+        std::string error;
+        if (writeFileAtomically(directory + entry.fileName, entry.bytes, error)) {
+            replay.restored += 1;
+            continue;
+        }
+        if (replay.error.empty()) replay.error = error;
+        replay.unrestored.push_back(std::move(entry));
+    }
+    replay.finished = replay.unrestored.empty() && finishJournal(journal);
+    return replay;
 }

@@ -31,7 +31,7 @@ void bringProgressFileIntoRange() {
     clampPair(m_nLevel, m_saveLevel, 0, kMaxLevel);
     clampPair(m_nMoney, m_saveMoney, 0, INT_MAX);
     clampPair(m_nBestScore, m_saveBestScore, 0, INT_MAX);
-    clampPair(m_nLevelCnt, m_saveLevelCnt, 0, kMaxLevelPoints);
+    clampPair(m_nLevelCnt, m_saveLevelCnt, 0, m_nLevel == kMaxLevel ? INT_MAX : kMaxLevelPoints);
     clampPair(m_nGameShop, m_saveShopUp, 0, kMaxShopLevel);
     clampPair(m_Item01Num, m_saveItem01Num, 0, kMaxConsumableCount);
     clampPair(m_Item02Num, m_saveItem02Num, 0, kMaxConsumableCount);

@@ -9,7 +9,8 @@
 inline constexpr int kMaxPieceLevel = 9;
 inline constexpr int kMaxShopLevel = 2;
 inline constexpr int kMaxLevel = 99;
-// The most level points any level needs; more are dropped at the next check.
+// The most level points any level below the top needs; more are dropped at
+// the next check. At the top level points only add up: any count is kept.
 inline constexpr int kMaxLevelPoints = 120;
 // 98 still buys a pack of three.
 inline constexpr int kMaxConsumableCount = 101;
@@ -27,7 +28,8 @@ inline constexpr int kMaxHeartClockLead = 60 * 60;
 void bringTimeFileIntoRange(int now);
 
 // Coins, best score and item counts not negative, level 0..99, points
-// 0..120, shop level 0..2, piece levels 0..9, lock words 0 or 1.
+// 0..120 (at level 99 not negative), shop level 0..2, piece levels 0..9,
+// lock words 0 or 1.
 void bringProgressFileIntoRange();
 
 // Trophy counters not negative.

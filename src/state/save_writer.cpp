@@ -41,12 +41,17 @@ SaveWriter::~SaveWriter() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-std::uint64_t SaveWriter::enqueue(std::vector<SaveEntry> entries) {
+std::uint64_t SaveWriter::enqueue(std::string directory, std::vector<SaveEntry> entries, bool journalLeft) {
     // Started on first use, so a process that only reads never has a thread.
     if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
     for (const SaveEntry& entry : entries) m_files[entry.path].queuedJobs += 1;
-    m_queue.push_back({std::move(entries), ++m_submitted});
+    m_queue.push_back({std::move(directory), std::move(entries), ++m_submitted, journalLeft});
     return m_submitted;
+}
+
+std::uint64_t SaveWriter::enqueue(std::vector<SaveEntry> entries) {
+    std::string directory = directoryPrefixOf(entries.front().path);
+    return enqueue(std::move(directory), std::move(entries));
 }
 
 bool SaveWriter::waitForResult(std::uint64_t ticket, const std::vector<std::string>& paths) {
@@ -93,6 +98,28 @@ bool SaveWriter::submitTogether(std::vector<SaveEntry> entries) {
     return waitForResult(ticket, paths);
 }
 
+void SaveWriter::adoptJournal(const std::string& directory, std::vector<SaveEntry> unrestored) {
+    std::vector<std::string> paths;
+    for (const SaveEntry& entry : unrestored) paths.push_back(entry.path);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::uint64_t ticket = enqueue(directory, std::move(unrestored), true);
+    lock.unlock();
+    m_work.notify_one();
+    waitForResult(ticket, paths);
+}
+
+void SaveWriter::retryFailed() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    bool queued = false;
+    for (const auto& [directory, failing] : m_directoryFailing) {
+        if (!failing) continue;
+        enqueue(directory, {});
+        queued = true;
+    }
+    lock.unlock();
+    if (queued) m_work.notify_one();
+}
+
 void SaveWriter::waitFor(const std::string& path) {
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto found = m_files.find(path);
@@ -118,17 +145,22 @@ bool SaveWriter::takeNewFailure() {
 }
 
 std::vector<SaveWriter::EntryResult> SaveWriter::write(const Job& job) {
-    const std::string directory = directoryPrefixOf(job.entries.front().path);
-    std::vector<SaveEntry>& unsaved = m_unsaved[directory];
+    std::vector<SaveEntry>& unsaved = m_unsaved[job.directory];
+    bool& journalLeft = m_journalLeft[job.directory];
+    journalLeft = journalLeft || job.journalLeft;
+    const bool knownLeft = journalLeft;
     const std::vector<SaveEntry> entries = merged(unsaved, job.entries);
     std::vector<EntryResult> results;
     for (const SaveEntry& entry : entries) results.push_back({entry.path, false, {}});
+    if (entries.empty()) return results;
 
-    const std::string journal = directory + kJournalFileName;
-    if (entries.size() > 1) {
+    const std::string journal = job.directory + kJournalFileName;
+    // A journal left on disk is replaced before any of its files changes.
+    const bool viaJournal = entries.size() > 1 || journalLeft;
+    if (viaJournal) {
         std::vector<JournalEntry> named;
         for (const SaveEntry& entry : entries)
-            named.push_back({entry.path.substr(directory.size()), entry.bytes});
+            named.push_back({entry.path.substr(job.directory.size()), entry.bytes});
         std::string error;
         if (!writeFileAtomically(journal, encodeJournal(named), error)) {
             // Nothing of the change reached its files: all of it stays unsaved.
@@ -136,22 +168,26 @@ std::vector<SaveWriter::EntryResult> SaveWriter::write(const Job& job) {
             unsaved = entries;
             return results;
         }
+        journalLeft = true;
     }
     bool allWritten = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         results[i].ok = writeFileAtomically(entries[i].path, entries[i].bytes, results[i].error);
         allWritten = allWritten && results[i].ok;
     }
-    if (allWritten) {
-        unsaved.clear();
-        // A journal left behind would replay this change over later ones.
-        if (entries.size() > 1 && !removeFileDurably(journal)) {
-            m_log("save journal " + journal + " cannot be removed; the next start replays it");
-        }
-    } else {
+    if (!allWritten) {
         // The journal on disk holds all of it, for the next start or the next
         // write of this directory.
         unsaved = entries;
+        return results;
+    }
+    unsaved.clear();
+    if (viaJournal) {
+        // Unfinished, it would replay this change over later ones; the next
+        // writes replace it first then.
+        journalLeft = !finishJournal(journal);
+        if (journalLeft && !knownLeft && m_log)
+            m_log("save journal " + journal + " cannot be removed; the next save replaces it");
     }
     return results;
 }
@@ -181,7 +217,7 @@ void SaveWriter::run() {
         }
         // Every content of the directory that failed before was part of this
         // job (see write()), so this job's outcome is the directory's.
-        bool& wasFailing = m_directoryFailing[directoryPrefixOf(job.entries.front().path)];
+        bool& wasFailing = m_directoryFailing[job.directory];
         if (failing && !wasFailing) m_newFailure = true;
         wasFailing = failing;
         // Logged before the write counts as done, so a flush also waits for

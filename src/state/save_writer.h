@@ -6,8 +6,11 @@
 //
 // A change that spans several files goes out as one commit through the
 // journal of their directory (save_journal.h). Content whose write failed is
-// kept and written again with the next work of its directory, through the
-// journal too, so the disk never mixes an old and a new state of one change.
+// kept and written again with the next work of its directory (or when asked
+// to retry), through the journal too, so the disk never mixes an old and a
+// new state of one change. While a journal that could not be finished is on
+// disk, every write of its directory goes through the journal, so the old
+// one never replays over newer files.
 
 #include <condition_variable>
 #include <cstdint>
@@ -47,6 +50,15 @@ public:
     // submit() does, for all of them.
     bool submitTogether(std::vector<SaveEntry> entries);
 
+    // Takes over the entries of a start-up replay that could not be written
+    // (their journal is still on disk) as content not yet saved, and waits
+    // for one more try. With no entries it only notes that the journal of
+    // `directory` could not be finished.
+    void adoptJournal(const std::string& directory, std::vector<SaveEntry> unrestored);
+
+    // Tries again, at once, every content whose write failed.
+    void retryFailed();
+
     // Waits until no write of `path` is pending or under way.
     void waitFor(const std::string& path);
 
@@ -71,8 +83,11 @@ private:
     };
 
     struct Job {
+        std::string directory;
+        // Empty for a retry: the directory's unsaved content is written.
         std::vector<SaveEntry> entries;
         std::uint64_t ticket = 0;
+        bool journalLeft = false;
     };
 
     struct EntryResult {
@@ -81,6 +96,7 @@ private:
         std::string error;
     };
 
+    std::uint64_t enqueue(std::string directory, std::vector<SaveEntry> entries, bool journalLeft = false);
     std::uint64_t enqueue(std::vector<SaveEntry> entries);
     bool waitForResult(std::uint64_t ticket, const std::vector<std::string>& paths);
     void run();
@@ -100,7 +116,9 @@ private:
     std::map<std::string, bool> m_directoryFailing;
     bool m_newFailure = false;
     bool m_stopping = false;
-    // Writer thread only: per directory, content not yet on disk.
+    // Writer thread only: per directory, content not yet on disk, and
+    // whether a journal with entries is still there.
     std::map<std::string, std::vector<SaveEntry>> m_unsaved;
+    std::map<std::string, bool> m_journalLeft;
     std::thread m_thread;
 };

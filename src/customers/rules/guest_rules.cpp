@@ -9,6 +9,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/random_draw.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_rules.h"
 
@@ -213,7 +214,8 @@ void GuestRules::eatingStep(int place) {
 
 void GuestRules::serve(int place) {
     guestRankTable& guest = m_GuestTable[place];
-    m_nLevelCnt += 1;
+    // At the top level points only add up; a saved count may be any size.
+    m_nLevelCnt = saturatingAdd(m_nLevelCnt, 1);
     m_nGuestOk[guest.m_nChar] += 1;
     countServed();
     guest.m_nTick = 0;

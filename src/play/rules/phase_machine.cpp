@@ -218,6 +218,7 @@ void PhaseMachine::finishGame() {
     m_nGamePlayFlag = phase::kOver;
     m_actions.soundEffPlay(kEffectResult);
     m_actions.setResultShown(true);
+    retryFailedWrites();
 }
 
 void PhaseMachine::visibleReady() {
@@ -255,6 +256,8 @@ void PhaseMachine::requestPause() {
     m_nPreGamePlayFlag = m_nGamePlayFlag;
     m_nGamePlayFlag = phase::kPaused;
     m_bContinue = true;
+    // The player may stop here for good: a save that failed gets its chance.
+    retryFailedWrites();
 }
 
 void PhaseMachine::scb_ContinueBtn() {
