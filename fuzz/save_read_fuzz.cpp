@@ -8,7 +8,9 @@
 // Input: byte 0 says which files exist (bits 0..4) and whether the last
 // one takes the rest of the input whatever its size (bit 5); bytes 1..4
 // are the wall clock (int32, little-endian); byte 5 drives the game
-// (mode, mission, outcome, score); then the files' bytes in order.
+// (mode, mission, outcome, score); then the files' bytes in order; then an
+// optional trailer of faults and a journal (fuzz_faults.h). Without faults
+// every journal must be gone and nothing may be left unsaved at the end.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <string>
 
 #include "app/launch_state.h"
+#include "fuzz/fuzz_faults.h"
 #include "fuzz/scratch_directory.h"
 #include "hearts/rules/heart_rules.h"
 #include "play/board/rules/puzzle_board.h"
@@ -32,6 +35,7 @@
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
+#include "state/save_journal.h"
 #include "state/save_layout.h"
 #include "state/save_ranges.h"
 #include "state/time_words.h"
@@ -61,7 +65,8 @@ void check(bool holds) {
 // A number a screen shows: never negative.
 void checkShown(const std::string& text) { check(text.find('-') == std::string::npos); }
 
-void writeFiles(const std::uint8_t* data, std::size_t size) {
+// Returns where the files' bytes end.
+std::size_t writeFiles(const std::uint8_t* data, std::size_t size) {
     const unsigned present = data[0];
     std::size_t at = kHeaderBytes;
     int last = -1;
@@ -78,6 +83,7 @@ void writeFiles(const std::uint8_t* data, std::size_t size) {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    return (present & 0x20) ? size : std::min(at, size);
 }
 
 void runHearts(int now) {
@@ -157,19 +163,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)s_setUp;
+    // Each input starts as a new process would.
+    forgetSaveState();
     scratch().clear();
     setSaveDirectory(scratch().path());
-    writeFiles(data, size);
+    const std::size_t filesEnd = writeFiles(data, size);
+    const FuzzFaults faults(scratch().path(), data + filesEnd, size - filesEnd);
     std::memcpy(&g_now, data + 1, sizeof g_now);
     const int now = g_now;
     const std::uint8_t drive = data[5];
 
     launchGameState();
+    faults.afterLaunch();
     runHearts(now);
     runBoard(drive);
     runResult(drive);
     runItemShop(drive);
     runTrophies();
+    retryFailedWrites();
     flushSaveFiles();
+    const bool told = takeSaveFailureNotice();
+    if (!faults.any()) {
+        check(!told);
+        check(!std::filesystem::exists(scratch().path() + kJournalFileName));
+    }
     return 0;
 }

@@ -174,10 +174,12 @@ void recoverJournal(const std::string& directory) {
     saveLog("save journal " + journal + " replayed: an interrupted save was completed");
 }
 
+// Directories whose start-up recovery has run.
+std::set<std::string> g_recovered;
+
 // Once per directory and run, before its first file is read.
 void recoverDirectory(const std::string& directory) {
-    static std::set<std::string> s_recovered;
-    if (!s_recovered.insert(directory).second) return;
+    if (!g_recovered.insert(directory).second) return;
     writer().flush();
     for (const SaveFileLayout* layout : kLayouts)
         ::unlink(temporaryPathOf(directory + layout->fileName).c_str());
@@ -196,7 +198,12 @@ bool readSaveFile(const SaveFileLayout& layout) {
     }
     writer().waitFor(path);
     // The newest state is in memory only: re-reading the disk would undo it.
-    if (writer().lastWriteFailed(path) || g_inMemoryPaths.count(path)) return true;
+    // It is still brought into range: the heart clock's range moves with the
+    // wall clock.
+    if (writer().lastWriteFailed(path) || g_inMemoryPaths.count(path)) {
+        bringIntoRange(layout);
+        return true;
+    }
 
     std::string bytes;
     const ReadStatus status =
@@ -297,6 +304,15 @@ void zumpelTrophyNewCheck(int i) {
 void flushSaveFiles() { writer().flush(); }
 
 void retryFailedWrites() { writer().retryFailed(); }
+
+void forgetSaveState() {
+    writer().forget();
+    g_recovered.clear();
+    g_unwritablePaths.clear();
+    g_inMemoryPaths.clear();
+    g_refusalPending = false;
+    for (const SaveFileLayout* layout : kLayouts) layout->path->clear();
+}
 
 bool takeSaveFailureNotice() {
     const bool refusal = std::exchange(g_refusalPending, false);

@@ -65,6 +65,12 @@ void zumpelTrophyNewCheck(int i);
 // Blocks until every pending write is on disk (background, exit, dump).
 void flushSaveFiles();
 
+// Forgets what this process learnt about its save directories (journals
+// recovered, files kept from being written, writes that failed), after
+// waiting for every pending write: the next read starts as a new launch
+// would. For a harness that launches many times in one process.
+void forgetSaveState();
+
 // Writes again, without waiting, whatever could not be written before (a
 // disk that was full may have room now). Called where the game may stop
 // for a while: background, pause, the end of a game, exit.

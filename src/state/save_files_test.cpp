@@ -25,6 +25,7 @@
 #include "state/save_journal.h"
 #include "state/save_ranges.h"
 #include "state/test_temp_dir.h"
+#include "state/time_words.h"
 #include "state/wall_clock.h"
 
 namespace {
@@ -748,6 +749,26 @@ TEST_F(SaveFiles, AReplayThatCannotWriteAFilePlaysItFromTheJournalAndKeepsIt) {
     EXPECT_EQ(contentsOf(path("zumpelChinaJuce.dat")), hearts);
     EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), Bytes(188).word(4, 77).str());
     EXPECT_FALSE(std::filesystem::exists(path("zumpelChinaSave.journal")));
+}
+
+TEST_F(SaveFiles, AHeartClockKeptInMemoryIsStillBroughtIntoRange) {
+    launch();
+    // 2043: the wall clock reads as a negative int.
+    const int now = static_cast<int>(0x89898989u);
+    setWallClockSource([now] { return now; });
+    FileSystemCalls full = systemFileCalls();
+    full.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    setFileSystemCalls(full);
+    m_savePreTime = 0;
+    zumpelTimeWrite();
+    flushSaveFiles();
+    // Not read again (memory is newer), but no further ahead than an hour.
+    EXPECT_TRUE(zumpelTimeRead());
+    EXPECT_EQ(m_savePreTime, addSeconds(now, kMaxHeartClockLead));
+    setFileSystemCalls(systemFileCalls());
 }
 
 TEST_F(SaveFiles, AFailedWriteIsTriedAgainWhenAskedWithoutAnotherWrite) {

@@ -133,6 +133,17 @@ void SaveWriter::flush() {
     m_done.wait(lock, [&] { return m_queue.empty() && !m_busy; });
 }
 
+void SaveWriter::forget() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+    // The writer thread is idle and touches its own maps only inside a job.
+    m_files.clear();
+    m_directoryFailing.clear();
+    m_newFailure = false;
+    m_unsaved.clear();
+    m_journalLeft.clear();
+}
+
 bool SaveWriter::lastWriteFailed(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_files.find(path);

@@ -65,6 +65,10 @@ public:
     // Waits until every queued write is on disk.
     void flush();
 
+    // Flushes, then forgets every file's outcome and all unsaved content, as
+    // a new process would start.
+    void forget();
+
     // True when the newest content of `path` could not be written: memory is
     // ahead of the disk.
     bool lastWriteFailed(const std::string& path);
