@@ -12,13 +12,14 @@ namespace {
 
 constexpr int kLastReadyCount = 5;
 
-// The wall clock has moved since the last reading. Any change counts, so a
-// clock set back by the player does not freeze the game until it catches up.
+// The wall clock has moved on since the last reading. A clock set back by
+// the player re-anchors the reading without costing a second, so the game
+// neither freezes until the clock catches up nor loses time to the jump.
 bool wallSecondChanged() {
     m_lPreTime = wallClockNow();
-    if (m_lPreTime == m_lTime) return false;
+    const bool movedOn = m_lPreTime > m_lTime;
     m_lTime = m_lPreTime;
-    return true;
+    return movedOn;
 }
 
 }  // namespace

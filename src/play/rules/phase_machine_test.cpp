@@ -196,13 +196,22 @@ TEST_F(PhaseMachineTest, LeavingPlayForAMinuteCostsOneSecond) {
     }
 }
 
-TEST_F(PhaseMachineTest, ClockSetBackStillCountsAsOneChange) {
+TEST_F(PhaseMachineTest, ClockSetBackCostsNoSecondAndDoesNotHoldTheClock) {
     enterPlay();
     m_clock -= 3600;
     tick();
-    EXPECT_EQ(ex_nPlayTime, 59);
+    EXPECT_EQ(ex_nPlayTime, 60) << "the jump back itself costs nothing";
+    EXPECT_EQ(m_lTime, m_clock) << "re-anchored at the new second";
     secondPasses();
-    EXPECT_EQ(ex_nPlayTime, 58);
+    EXPECT_EQ(ex_nPlayTime, 59) << "the next second counts, not the hour back";
+
+    machine.visibleReady();  // the countdown, from 0
+    tick();
+    m_clock -= 60;
+    tick();
+    EXPECT_EQ(actions.readyCounts.back(), 0);
+    secondPasses();
+    EXPECT_EQ(actions.readyCounts.back(), 1);
 }
 
 TEST_F(PhaseMachineTest, FirstPlayTickOnlyStartsTheClock) {
