@@ -5,12 +5,15 @@
 #include <jni.h>
 
 #include "host/callbacks.h"
+#include "host/jni/java_locale.h"
 #include "host/jni/jni_host.h"
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     host::setJavaVm(vm);
+    // The Android side has no locale variables: the language follows Java's.
+    host::useJavaDefaultLanguage(host::currentJniEnv());
     return JNI_VERSION_1_4;
 }
 

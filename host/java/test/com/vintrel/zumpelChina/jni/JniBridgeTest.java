@@ -5,6 +5,7 @@ import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -249,6 +250,14 @@ public final class JniBridgeTest {
         } else {
             check(false, "one dump expected, got " + dumps);
         }
+
+        // The catalogue follows the Java default locale, read at library load:
+        // the first-run tutorial shows the name title in that language.
+        ZumpelTestSupport.init();
+        dumps = runScript("wait 6.5\ntap 240 400\nwait 0.5\ndump nodes\n", "language");
+        String title = "zh".equals(Locale.getDefault().getLanguage()) ? "\"text\":\"\u65b0\u624b\"" : "\"text\":\"Newbie\"";
+        check(dumps.size() == 1 && dumps.get(0).contains(title),
+              "the catalogue of the default locale " + Locale.getDefault() + ": " + dumps);
 
         // The host's exit call-back ends the game from its first frame.
         ZumpelTestSupport.init();
