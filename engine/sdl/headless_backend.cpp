@@ -7,6 +7,11 @@
 namespace engine::sdl {
 
 HeadlessBackend::HeadlessBackend(Size canvas) : SdlGraphics(canvas) {
+    if (const std::optional<std::string> driver = GpuCanvas::requestedDriver()) {
+        m_gpu = std::make_unique<GpuCanvas>(*driver, canvas);
+        if (m_gpu->renderer() != nullptr) attach(m_gpu->renderer());
+        return;
+    }
     // Software drawing into memory: nothing here asks SDL for a video driver.
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(canvas.width),
                                                static_cast<int>(canvas.height), 32, SDL_PIXELFORMAT_RGBA32);
@@ -21,7 +26,8 @@ HeadlessBackend::HeadlessBackend(Size canvas) : SdlGraphics(canvas) {
 HeadlessBackend::~HeadlessBackend() {
     SDL_Renderer* renderer = sdlRenderer();
     detach();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (m_gpu == nullptr && renderer != nullptr) SDL_DestroyRenderer(renderer);
+    m_gpu.reset();
     if (m_surface != nullptr) SDL_FreeSurface(m_surface);
 }
 
@@ -34,25 +40,35 @@ void HeadlessBackend::endFrame() {
     if (SDL_Renderer* renderer = sdlRenderer()) SDL_RenderFlush(renderer);
 }
 
+SDL_Surface* HeadlessBackend::lastFrame() const {
+    if (m_gpu != nullptr) return m_gpu->readPixels();
+    if (m_surface == nullptr) return nullptr;
+    ++m_surface->refcount;
+    return m_surface;
+}
+
 bool HeadlessBackend::saveFrame(const std::string& pngPath) {
-    if (m_surface == nullptr) return false;
-    if (IMG_SavePNG(m_surface, pngPath.c_str()) != 0) {
-        log("headless: cannot write %s: %s", pngPath.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    SDL_Surface* frame = lastFrame();
+    if (frame == nullptr) return false;
+    const bool saved = IMG_SavePNG(frame, pngPath.c_str()) == 0;
+    if (!saved) log("headless: cannot write %s: %s", pngPath.c_str(), IMG_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
 }
 
 Color4B HeadlessBackend::pixel(Vec2 designPoint) const {
-    if (m_surface == nullptr) return Color4B{};
+    SDL_Surface* frame = lastFrame();
+    if (frame == nullptr) return Color4B{};
     const int x = static_cast<int>(designPoint.x);
-    const int y = m_surface->h - 1 - static_cast<int>(designPoint.y);
-    if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return Color4B{};
-    const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-    Uint32 value = 0;
-    SDL_memcpy(&value, row + x * 4, sizeof value);
+    const int y = frame->h - 1 - static_cast<int>(designPoint.y);
     Color4B color;
-    SDL_GetRGBA(value, m_surface->format, &color.r, &color.g, &color.b, &color.a);
+    if (x >= 0 && y >= 0 && x < frame->w && y < frame->h) {
+        const auto* row = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch;
+        Uint32 value = 0;
+        SDL_memcpy(&value, row + x * 4, sizeof value);
+        SDL_GetRGBA(value, frame->format, &color.r, &color.g, &color.b, &color.a);
+    }
+    SDL_FreeSurface(frame);
     return color;
 }
 

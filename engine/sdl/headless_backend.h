@@ -1,11 +1,15 @@
 #pragma once
 // The backend for runs without a display: draws with SDL's software
 // renderer into a surface of the design size, needs no video or audio
-// device, and saves the last frame drawn as a PNG.
+// device, and saves the last frame drawn as a PNG. With SDL_RENDER_DRIVER
+// naming a GPU renderer it draws through that one instead (GpuCanvas),
+// which needs a display.
 
+#include <memory>
 #include <string>
 
 #include "engine/director.h"
+#include "engine/sdl/gpu_canvas.h"
 #include "engine/sdl/sdl_graphics.h"
 
 namespace engine::sdl {
@@ -27,7 +31,11 @@ protected:
     Uint32 memoryCanvasFormat() const override;
 
 private:
+    // The canvas's pixels as last drawn; the caller frees them.
+    SDL_Surface* lastFrame() const;
+
     SDL_Surface* m_surface = nullptr;
+    std::unique_ptr<GpuCanvas> m_gpu;
 };
 
 }  // namespace engine::sdl

@@ -223,7 +223,11 @@ void SdlGraphics::drawTexture(Texture& texture, Rect source, Rect destination, f
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};
     const bool whole = source.width <= 0 || source.height <= 0;
-    const SDL_FRect dst = toTarget(destination);
+    // On whole canvas pixels, cut toward zero as SDL's software renderer
+    // places a copy: a GPU renderer would otherwise filter a picture at a
+    // fractional place across two pixels, and phones draw through one.
+    const SDL_FRect exact = toTarget(destination);
+    const SDL_FRect dst{std::trunc(exact.x), std::trunc(exact.y), std::trunc(exact.w), std::trunc(exact.h)};
     SDL_RenderCopyExF(renderer, handle, whole ? nullptr : &src, &dst, 0, nullptr,
                       flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

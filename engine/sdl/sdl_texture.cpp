@@ -55,7 +55,12 @@ void SdlTexture::discard() {
 
 bool SdlTexture::upload(SDL_Surface* surface) {
     if (m_context->renderer == nullptr || surface == nullptr) return false;
-    SDL_Texture* created = SDL_CreateTextureFromSurface(m_context->renderer, surface);
+    // A picture without alpha becomes an XRGB texture, whose padding byte
+    // SDL's OpenGL ES 2 renderer reads as alpha (zero): give it an opaque one.
+    SDL_Surface* withAlpha =
+        surface->format->Amask == 0 ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Texture* created = SDL_CreateTextureFromSurface(m_context->renderer, withAlpha ? withAlpha : surface);
+    if (withAlpha != nullptr) SDL_FreeSurface(withAlpha);
     if (created == nullptr) return false;
     SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
     // Pictures drawn scaled (customers at 1.5, growing banners and popups,

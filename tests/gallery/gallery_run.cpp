@@ -10,6 +10,7 @@
 
 #include "app/headless_runner.h"
 #include "engine/asset_path.h"
+#include "engine/sdl/gpu_canvas.h"
 #include "play/board/rules/board_geometry.h"
 #include "state/catalogue.h"
 
@@ -93,8 +94,9 @@ RunLanguage galleryLanguage() {
 
 std::string galleryDirectory() {
     const std::string& language = catalogueLanguage();
-    const std::string dir =
-        ZUMPEL_BINARY_DIR "/gallery/" + (language == kBaseLanguage ? std::string() : language + "/");
+    const std::optional<std::string> gpu = engine::sdl::GpuCanvas::requestedDriver();
+    const std::string dir = ZUMPEL_BINARY_DIR "/gallery/" + (gpu ? *gpu + "/" : std::string()) +
+                            (language == kBaseLanguage ? std::string() : language + "/");
     std::filesystem::create_directories(dir);
     return dir;
 }

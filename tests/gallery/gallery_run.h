@@ -26,7 +26,8 @@ struct GalleryRun {
 };
 
 // <build>/gallery/ for English, <build>/gallery/LANG/ for the other
-// languages, created if missing.
+// languages, created if missing; drawn through a GPU renderer
+// (SDL_RENDER_DRIVER), <build>/gallery/DRIVER/ and below.
 std::string galleryDirectory();
 
 // The language this run shows and the pack's folder for it.
