@@ -6,6 +6,13 @@ const int m_nItemPrice[kShopItemCount] = {20, 20, 20, 20, 20, 20, 20, 1000, 195,
 
 const int kCoinPackCredit[kCoinPackCount] = {200, 500, 1200, 1800, 2400, 3000};
 
+const int m_nCharMissionSetNum[kModeCount] = {5, 5, 6, 6, 6};
+const int m_nCharMissionSet[kModeCount][kGuestKinds] = {
+    {0, 1, 2, 3, 6, -1, -1, -1, -1, -1}, {1, 3, 4, 7, 8, -1, -1, -1, -1, -1},
+    {1, 3, 5, 7, 8, 9, -1, -1, -1, -1},  {1, 2, 3, 6, 8, 9, -1, -1, -1, -1},
+    {1, 2, 3, 6, 8, 9, -1, -1, -1, -1},
+};
+
 const char* const m_szNameTitle[kNameTitleCount] = {"n1", "n2", "n3",  "n4",  "n5",  "n6", "n7",
                                                     "n8", "n9", "n10", "n11", "n12", "n13"};
 

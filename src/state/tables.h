@@ -13,3 +13,7 @@ extern const char* const m_szPuzzleName[2 * kOldPieceImages];
 // Coins credited for coin pack n (purchase code n): the coin shop credits
 // them, a host's store may name them.
 extern const int kCoinPackCredit[kCoinPackCount];
+// Customer kinds of each mode: how many, then the kinds (-1 pads a row);
+// the customers draw from them, the per-kind mission goal counts by them.
+extern const int m_nCharMissionSetNum[kModeCount];
+extern const int m_nCharMissionSet[kModeCount][kGuestKinds];

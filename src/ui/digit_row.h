@@ -7,7 +7,7 @@
 
 #include "engine/node.h"
 #include "engine/sprite.h"
-#include "ui/rules/digits.h"
+#include "state/digits.h"
 
 class DigitRow {
 public:

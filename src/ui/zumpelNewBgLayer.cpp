@@ -13,7 +13,7 @@
 #include "state/tables.h"
 #include "state/wall_clock.h"
 #include "ui/add_nodes.h"
-#include "ui/rules/digits.h"
+#include "ui/rules/status_bar_digits.h"
 #include "ui/screen_texts.h"
 
 namespace {

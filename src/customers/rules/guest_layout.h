@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "customers/rules/guest_rank_table.h"
-#include "ui/rules/digits.h"
+#include "state/digits.h"
 
 // Pictures of the order balloon of one place.
 struct OrderBalloon {

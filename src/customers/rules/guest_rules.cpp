@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "customers/rules/guest_tables.h"
 #include "play/board/rules/board_tables.h"
 #include "play/rules/mission_goals.h"
 #include "sound/rules/sound_ids.h"
@@ -11,6 +10,7 @@
 #include "state/random_draw.h"
 #include "state/saturating.h"
 #include "state/save_files.h"
+#include "state/tables.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "customers/rules/guest_layout.h"
-#include "customers/rules/guest_tables.h"
 #include "play/board/rules/board_tables.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/rules_test_fixture.h"
+#include "state/tables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/rules/digits.h"
+#include "state/digits.h"
 
 inline constexpr int kClockGaugeSegments = 469;
 inline constexpr int kDoubleGaugeSegments = 262;

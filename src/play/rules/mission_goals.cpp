@@ -1,9 +1,9 @@
 #include "play/rules/mission_goals.h"
 
-#include "customers/rules/guest_tables.h"
 #include "play/board/rules/board_tables.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/tables.h"
 
 namespace {
 

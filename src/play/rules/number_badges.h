@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "play/board/rules/puzzle_rank_table.h"
-#include "ui/rules/digits.h"
+#include "state/digits.h"
 
 inline constexpr int kComboDigitWidth = 34;
 inline constexpr int kComboDisplayCap = 99;

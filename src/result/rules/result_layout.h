@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/rules/digits.h"
+#include "state/digits.h"
 
 struct Point {
     float x = 0;

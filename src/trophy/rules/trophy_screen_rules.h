@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/rules/digits.h"
+#include "state/digits.h"
 
 // Progress of trophy i in percent: 100 once earned; the counter against
 // its target for the counted trophies 0..5 and 8..11; 0 for the others,

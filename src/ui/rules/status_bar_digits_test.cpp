@@ -1,4 +1,4 @@
-#include "ui/rules/digits.h"
+#include "ui/rules/status_bar_digits.h"
 
 #include <gtest/gtest.h>
 

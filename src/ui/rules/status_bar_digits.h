@@ -1,16 +1,9 @@
 #pragma once
-// Numbers drawn from digit strips: which digit goes where.
+// The status bar's numbers: where the digits of its level and coins go.
 
 #include <vector>
 
-struct DigitPlacement {
-    int digit = 0;
-    float x = 0;
-    float y = 0;
-};
-
-// Decimal digits of max(value, 0), most significant first.
-std::vector<int> decimalDigits(int value);
+#include "state/digits.h"
 
 // The status bar's level: m_nLevel + 1 capped at 99; one digit at (60, 674),
 // two at (54, 674) and (68, 674).

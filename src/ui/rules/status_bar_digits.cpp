@@ -1,16 +1,6 @@
-#include "ui/rules/digits.h"
+#include "ui/rules/status_bar_digits.h"
 
 #include <algorithm>
-
-std::vector<int> decimalDigits(int value) {
-    std::vector<int> digits;
-    value = std::max(value, 0);
-    do {
-        digits.insert(digits.begin(), value % 10);
-        value /= 10;
-    } while (value > 0);
-    return digits;
-}
 
 std::vector<DigitPlacement> levelDigitPlacements(int level) {
     // Compared before adding 1 so that no stored level can overflow.
