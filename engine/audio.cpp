@@ -1,7 +1,6 @@
 #include "engine/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <set>
@@ -9,6 +8,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/mixer_library.h"
 
 namespace engine {
 
@@ -27,28 +27,30 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 // An open mixer with the files loaded so far.
 struct AudioEngine::Device {
+    explicit Device(const MixerLibrary& library) : mix(library) {}
+    const MixerLibrary& mix;
     std::unordered_map<std::string, Mix_Music*> music;
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     // Assets that failed to load, reported once each.
     std::set<std::string> reported;
 
     ~Device() {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        for (auto& [asset, track] : music) Mix_FreeMusic(track);
-        for (auto& [asset, chunk] : chunks) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.haltMusic();
+        mix.haltChannel(-1);
+        for (auto& [asset, track] : music) mix.freeMusic(track);
+        for (auto& [asset, chunk] : chunks) mix.freeChunk(chunk);
+        mix.closeAudio();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void reportOnce(const std::string& asset, const char* what) {
-        if (reported.insert(asset).second) log("cannot %s %s: %s", what, asset.c_str(), Mix_GetError());
+        if (reported.insert(asset).second) log("cannot %s %s: %s", what, asset.c_str(), SDL_GetError());
     }
 
     Mix_Music* track(const std::string& asset) {
         if (const auto found = music.find(asset); found != music.end()) return found->second;
-        Mix_Music* loaded = Mix_LoadMUS(FileUtils::shared().fullPathForFilename(asset).c_str());
+        Mix_Music* loaded = mix.loadMusic(FileUtils::shared().fullPathForFilename(asset).c_str());
         if (!loaded) {
             reportOnce(asset, "load music");
             return nullptr;
@@ -58,7 +60,7 @@ struct AudioEngine::Device {
 
     Mix_Chunk* chunk(const std::string& asset) {
         if (const auto found = chunks.find(asset); found != chunks.end()) return found->second;
-        Mix_Chunk* loaded = Mix_LoadWAV(FileUtils::shared().fullPathForFilename(asset).c_str());
+        Mix_Chunk* loaded = mix.loadEffect(FileUtils::shared().fullPathForFilename(asset).c_str());
         if (!loaded) {
             reportOnce(asset, "load effect");
             return nullptr;
@@ -80,22 +82,24 @@ AudioEngine::Device* AudioEngine::device() {
     if (m_device || m_silent || m_deviceFailed) return m_device.get();
     // Tried once: a machine without sound runs silently from then on.
     m_deviceFailed = true;
+    const MixerLibrary* mix = mixerLibrary();
+    if (mix == nullptr) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("no audio (%s); running silently", SDL_GetError());
         return nullptr;
     }
     const int formats = MIX_INIT_OGG | MIX_INIT_MP3;
-    if ((Mix_Init(formats) & formats) != formats)
-        log("audio: Ogg or MP3 support missing: %s", Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("no audio device (%s); running silently", Mix_GetError());
-        Mix_Quit();
+    if ((mix->init(formats) & formats) != formats)
+        log("audio: Ogg or MP3 support missing: %s", SDL_GetError());
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("no audio device (%s); running silently", SDL_GetError());
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    mix->allocateChannels(kChannels);
     m_deviceFailed = false;
-    m_device = std::make_unique<Device>();
+    m_device = std::make_unique<Device>(*mix);
     applyVolumes();
     return m_device.get();
 }
@@ -115,28 +119,28 @@ void AudioEngine::playBackgroundMusic(const std::string& asset, bool loop) {
     ++m_musicStarts;
     Device* mixer = device();
     if (!mixer) return;
-    Mix_HaltMusic();
+    mixer->mix.haltMusic();
     Mix_Music* track = mixer->track(asset);
-    if (track && Mix_PlayMusic(track, loop ? -1 : 1) != 0) mixer->reportOnce(asset, "play music");
+    if (track && mixer->mix.playMusic(track, loop ? -1 : 1) != 0) mixer->reportOnce(asset, "play music");
     applyVolumes();
 }
 
 void AudioEngine::stopBackgroundMusic() {
     m_musicAsset.clear();
     m_musicPaused = false;
-    if (m_device) Mix_HaltMusic();
+    if (m_device) m_device->mix.haltMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {
     if (m_musicAsset.empty() || m_musicPaused) return;
     m_musicPaused = true;
-    if (m_device) Mix_PauseMusic();
+    if (m_device) m_device->mix.pauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
     if (!m_musicPaused) return;
     m_musicPaused = false;
-    if (m_device) Mix_ResumeMusic();
+    if (m_device) m_device->mix.resumeMusic();
 }
 
 bool AudioEngine::isBackgroundMusicPlaying() const { return !m_musicAsset.empty() && !m_musicPaused; }
@@ -159,7 +163,7 @@ void AudioEngine::playEffect(const std::string& asset) {
     Device* mixer = device();
     if (!mixer) return;
     // All channels busy is normal in a cascade: the effect is then skipped.
-    if (Mix_Chunk* chunk = mixer->chunk(asset)) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = mixer->chunk(asset)) mixer->mix.playChannel(-1, chunk, 0);
 }
 
 void AudioEngine::setMuted(bool muted) {
@@ -169,8 +173,8 @@ void AudioEngine::setMuted(bool muted) {
 
 void AudioEngine::applyVolumes() {
     if (!m_device) return;
-    Mix_VolumeMusic(m_muted ? 0 : mixerVolume(m_musicVolume));
-    Mix_Volume(-1, m_muted ? 0 : mixerVolume(m_effectsVolume));
+    m_device->mix.volumeMusic(m_muted ? 0 : mixerVolume(m_musicVolume));
+    m_device->mix.volume(-1, m_muted ? 0 : mixerVolume(m_effectsVolume));
 }
 
 void AudioEngine::end() {

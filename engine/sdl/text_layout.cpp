@@ -60,11 +60,15 @@ std::optional<std::vector<std::size_t>> lineStarts(TTF_Font* font, std::string& 
     std::size_t at = 0;
     do {
         starts.push_back(at);
-        int extent = 0;
+        // How many characters fit the width; without one, lines end only
+        // at newlines (SDL_ttf measures nothing then).
         int fits = 0;
-        if (TTF_MeasureUTF8(font, text.c_str() + at, static_cast<int>(wrapWidth), &extent, &fits) < 0)
-            return std::nullopt;
-        if (wrapWidth != 0) fits = std::max(fits, 1);
+        if (wrapWidth != 0) {
+            int extent = 0;
+            if (TTF_MeasureUTF8(font, text.c_str() + at, static_cast<int>(wrapWidth), &extent, &fits) < 0)
+                return std::nullopt;
+            fits = std::max(fits, 1);
+        }
         int counted = 0;
         std::optional<std::size_t> afterBreak;
         while (at < text.size()) {
