@@ -12,9 +12,22 @@
 
 namespace app {
 
+namespace {
+
+// Call-backs from the host arrive on any thread; the frame runs them and
+// credits the purchases they confirmed before any screen's timer.
+void takeHostCallbacks() {
+    host::drainHostCallbacks();
+    settleConfirmedPurchases();
+}
+
+}  // namespace
+
 GameApp::GameApp(engine::GraphicsBackend& backend) : m_backend(backend) {}
 
 GameApp::~GameApp() {
+    // A purchase confirmed after the last frame is still credited and saved.
+    takeHostCallbacks();
     retryFailedWrites();
     flushSaveFiles();
     engine::Director::shared().reset();
@@ -26,12 +39,7 @@ void GameApp::launch() {
     engine::Director& director = engine::Director::shared();
     director.setBackend(&m_backend);
     director.setDesignResolution(engine::Director::kDesignSize);
-    // Call-backs from the host arrive on any thread; the frame runs them and
-    // credits the purchases they confirmed before any screen's timer.
-    director.setFrameStartHook([] {
-        host::drainHostCallbacks();
-        settleConfirmedPurchases();
-    });
+    director.setFrameStartHook(takeHostCallbacks);
     host::setExitHandler([] { engine::Director::shared().end(); });
 
     setSaveFileLog([](const std::string& line) { engine::log("%s", line.c_str()); });
@@ -44,7 +52,12 @@ void GameApp::launch() {
 }
 
 void GameApp::frame(float dt) {
-    if (m_background) return;
+    // In the background only the host's call-backs run: a purchase confirmed
+    // while the store has the screen is credited at once.
+    if (m_background) {
+        if (!hasEnded()) takeHostCallbacks();
+        return;
+    }
     engine::Director::shared().stepFrame(dt);
 }
 

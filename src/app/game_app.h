@@ -18,7 +18,8 @@ public:
     // then the root scene, which shows the logo at once.
     void launch();
 
-    // One frame of dt seconds of game time: host call-backs, timers, actions.
+    // One frame of dt seconds of game time: host call-backs, timers, actions;
+    // in the background only the host call-backs.
     void frame(float dt);
 
     void enterBackground();
