@@ -2,6 +2,7 @@
 
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
+#include "engine/log.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
 #include "play/rules/mission_goals.h"
 #include "play/rules/number_badges.h"
@@ -65,6 +66,7 @@ void GamePhases::createBannersAndPopup() {
     for (int b = 0; b < kBannerCount; ++b) m_banners[b] = ui::addHiddenSprite(*this, kBannerImages[b]);
     m_countBackground = ui::addHiddenSprite(*this, "game/count/count_bg.png", kCx, kCy);
     for (int i = 0; i < 5; ++i) m_counts[i] = ui::addHiddenSprite(*this, kCountImages[i], kCx + 45, kCy + 47);
+    m_deadBoardBanner.emplace(*this);
 
     auto pauseVeil = engine::LayerColor::create(kVeil);
     pauseVeil->setVisible(false);
@@ -188,6 +190,19 @@ void GamePhases::processRefilPuzze() { board().processRefilPuzze(); }
 bool GamePhases::bonusPuzzleCheck() { return board().bonusPuzzleCheck(); }
 void GamePhases::startPuzzleCheck() { board().startPuzzleCheck(); }
 void GamePhases::advanceAges() { board().advanceAges(); }
+
+void GamePhases::shuffleIfDead() {
+    switch (board().shuffleIfDead()) {
+        case DeadBoardCheck::kHasMove:
+            break;
+        case DeadBoardCheck::kShuffled:
+            m_deadBoardBanner->show();
+            break;
+        case DeadBoardCheck::kNoArrangement:
+            engine::log("board without a move: no arrangement of its pieces has one");
+            break;
+    }
+}
 
 void GamePhases::setUpNewGame() {
     board().setPuzzleDefault();

@@ -14,6 +14,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "play/board/rules/puzzle_board.h"
+#include "play/dead_board_banner.h"
 #include "play/rules/phase_machine.h"
 #include "ui/digit_row.h"
 
@@ -96,6 +97,7 @@ private:
     bool bonusPuzzleCheck() override;
     void startPuzzleCheck() override;
     void advanceAges() override;
+    void shuffleIfDead() override;
     MissionCounters missionCounters() override;
     void resultSetDefault() override;
     void setResultShown(bool shown) override;
@@ -114,6 +116,7 @@ private:
     engine::Sprite* m_backLight = nullptr;
     engine::Sprite* m_countBackground = nullptr;
     engine::Sprite* m_counts[5] = {};  // count_5 .. count_1
+    std::optional<DeadBoardBanner> m_deadBoardBanner;
     engine::Node* m_pauseVeil = nullptr;
     engine::Sprite* m_pausePopup = nullptr;
     engine::MenuItemImage* m_continue = nullptr;

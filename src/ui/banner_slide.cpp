@@ -12,7 +12,7 @@ constexpr float kOvershootX = kCx - 100;
 
 }  // namespace
 
-void slideInBanner(engine::Sprite& banner, float y, float wait, engine::ActionPtr then) {
+void slideInBanner(engine::Node& banner, float y, float wait, engine::ActionPtr then) {
     banner.stopAllActions();
     banner.setPosition(kInX, y);
     banner.setVisible(true);

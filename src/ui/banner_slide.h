@@ -3,10 +3,10 @@
 // to it, a wait, then `then` (which hides the banner as a rule).
 
 #include "engine/actions.h"
-#include "engine/sprite.h"
+#include "engine/node.h"
 
 namespace ui {
 
-void slideInBanner(engine::Sprite& banner, float y, float wait, engine::ActionPtr then);
+void slideInBanner(engine::Node& banner, float y, float wait, engine::ActionPtr then);
 
 }  // namespace ui

@@ -191,6 +191,12 @@ void zumpelPuzzleRankLayer::startPuzzleCheck() {
     syncBoardSprites();
 }
 
+DeadBoardCheck zumpelPuzzleRankLayer::shuffleIfDead() {
+    const DeadBoardCheck check = m_board.shuffleIfDead();
+    if (check == DeadBoardCheck::kShuffled) syncBoardSprites();
+    return check;
+}
+
 void zumpelPuzzleRankLayer::clearingTick() {
     handOn(m_board.clearingTick());
     syncBoardSprites();

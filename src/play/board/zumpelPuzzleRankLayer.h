@@ -55,6 +55,7 @@ public:
     void startDoubleTime();
     void endDoubleTime();
     void advanceAges() { m_board.advanceAges(); }
+    DeadBoardCheck shuffleIfDead();
     void ageComboPopups() { m_board.ageComboPopups(); }
     // Every play cell's level number drawn from its level value, whatever
     // the cell holds (the game timer does this on every tick).

@@ -41,6 +41,8 @@ public:
     virtual bool bonusPuzzleCheck() { return false; }
     virtual void startPuzzleCheck() {}
     virtual void advanceAges() {}
+    // A cascade has ended in play: a board without a move is shuffled.
+    virtual void shuffleIfDead() {}
     // setPuzzleDefault, setPuzzleVisible and drawPuzzleSet of a new game.
     virtual void setUpNewGame() {}
     virtual MissionCounters missionCounters() { return {}; }

@@ -148,7 +148,9 @@ void PhaseMachine::restartGame() {
 }
 
 void PhaseMachine::puzzleRefileTimer() {
-    if (m_nGamePlayFlag == phase::kRefill) m_actions.processRefilPuzze();
+    if (m_nGamePlayFlag != phase::kRefill) return;
+    m_actions.processRefilPuzze();
+    if (m_nGamePlayFlag == phase::kPlay) m_actions.shuffleIfDead();
 }
 
 void PhaseMachine::countdownTick() {

@@ -44,7 +44,11 @@ public:
     }
     void dropInBoard() override { log.push_back("dropInBoard"); }
     void clearingTick() override { log.push_back("clearingTick"); }
-    void processRefilPuzze() override { log.push_back("processRefilPuzze"); }
+    void processRefilPuzze() override {
+        log.push_back("processRefilPuzze");
+        if (phaseAfterRefill >= 0) m_nGamePlayFlag = phaseAfterRefill;
+    }
+    void shuffleIfDead() override { log.push_back("shuffleIfDead"); }
     bool bonusPuzzleCheck() override {
         log.push_back("bonusPuzzleCheck");
         if (bombsLeft == 0) return false;
@@ -68,6 +72,7 @@ public:
     std::vector<std::string> log;
     std::vector<int> readyCounts;
     int bombsLeft = 0;
+    int phaseAfterRefill = -1;  // the phase the refill step leaves, -1 as it was
     MissionCounters counters;
     puzzleRankTable play[42];
     puzzleRankTable feed[42];
@@ -431,6 +436,16 @@ TEST_F(PhaseMachineTest, RefillTimerRunsOnlyInRefill) {
         machine.puzzleRefileTimer();
     }
     EXPECT_EQ(actions.count("processRefilPuzze"), 1);
+}
+
+// Only a cascade that ends in play can leave a board without a move.
+TEST_F(PhaseMachineTest, ARefillThatEndsInPlayAsksForTheDeadBoardCheck) {
+    for (int after : {phase::kRefill, phase::kClearing, phase::kBonusTime, phase::kPlay}) {
+        m_nGamePlayFlag = phase::kRefill;
+        actions.phaseAfterRefill = after;
+        machine.puzzleRefileTimer();
+        EXPECT_EQ(actions.count("shuffleIfDead"), after == phase::kPlay ? 1 : 0) << after;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "play/board/rules/move_search.h"
+#include "play/board/rules/puzzle_board.h"
 #include "state/random_draw.h"
 
 namespace {
@@ -98,4 +99,15 @@ bool shufflePlayPieces(puzzleRankTable (&play)[kBoardCells]) {
         return true;
     }
     return false;
+}
+
+DeadBoardCheck shuffleIfDead(puzzleRankTable (&play)[kBoardCells]) {
+    if (!boardIsDead(play)) return DeadBoardCheck::kHasMove;
+    return shufflePlayPieces(play) ? DeadBoardCheck::kShuffled : DeadBoardCheck::kNoArrangement;
+}
+
+DeadBoardCheck PuzzleBoard::shuffleIfDead() {
+    const DeadBoardCheck check = ::shuffleIfDead(m_state.m_PuzzleBoard);
+    if (check == DeadBoardCheck::kShuffled) showDealtBoard();
+    return check;
 }

@@ -13,3 +13,10 @@
 // found (a board with so many pieces of one kind that every arrangement
 // holds a line).
 bool shufflePlayPieces(puzzleRankTable (&play)[kBoardCells]);
+
+// What the check of a settled board found.
+enum class DeadBoardCheck { kHasMove, kShuffled, kNoArrangement };
+
+// A board with a bomb to tap or an exchange that makes a line stays as it
+// is; a dead one is shuffled.
+DeadBoardCheck shuffleIfDead(puzzleRankTable (&play)[kBoardCells]);

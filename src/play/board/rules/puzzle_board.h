@@ -8,6 +8,7 @@
 
 #include "play/board/rules/board_geometry.h"
 #include "play/board/rules/board_report.h"
+#include "play/board/rules/board_shuffle.h"
 #include "play/board/rules/board_totals.h"
 #include "play/board/rules/board_touch.h"
 #include "play/board/rules/puzzle_rank_table.h"
@@ -94,6 +95,9 @@ public:
     // The view of a freshly dealt board: every play piece up, nothing else.
     void showDealtBoard();
     void advanceAges();
+    // A settled board without a move has its pieces shuffled, and shows
+    // them (board_shuffle.cpp).
+    DeadBoardCheck shuffleIfDead();
 
     // Clearing, refill and bombs
     // One game-timer tick of phase 2: a clearing step or a blast step.
