@@ -34,6 +34,7 @@
 #include "shop/rules/stored_values.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "state/save_journal.h"
 #include "state/save_layout.h"
@@ -121,7 +122,8 @@ void runResult(std::uint8_t drive) {
     m_bMissionClear = (drive >> 4) & 1;
     m_nNowScore = (drive >> 5) * 12345;
     m_nGainMoney = drive & 0x0F;
-    m_nLevelCnt += m_nNowScore / 100;
+    // Points add up without bound at the top level, as the customers add them.
+    m_nLevelCnt = saturatingAdd(m_nLevelCnt, m_nNowScore / 100);
     processLevelCheck();
     ResultRules result;
     result.resultSetDefault();
