@@ -4,8 +4,9 @@
 set(ZUMPEL_HOST_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH "The build machine's tree, whose driver is the reference")
 
 # Scripts that need a harness of their own (a data directory that is a
-# file, a catalogue with a line cut out) run only as their own tests.
-set(harnessed saves/unsaveable_data_dir.zs tutorial/help_missing_line.zs)
+# file, FIFOs for save files, a catalogue with a line cut out) run only as
+# their own tests.
+set(harnessed saves/unsaveable_data_dir.zs saves/fifos_in_place_of_save_files.zs tutorial/help_missing_line.zs)
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/*.zs)
 list(FILTER scripts EXCLUDE REGEX "\\.after\\.zs$")
 list(REMOVE_ITEM scripts ${harnessed})
