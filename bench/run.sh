@@ -13,7 +13,10 @@ while IFS= read -r bench; do
 done < <(find build -name '*_bench' -type f -executable | sort)
 [ "$found" -eq 1 ] || { echo "no benchmarks built (configure with ZUMPEL_BENCH=ON)"; exit 1; }
 
-echo "== window (software renderer, virtual X server)"
+echo "== whole process (zumpel --headless, one bot game)"
+bash bench/process_bench.sh build/zumpel build/tests/support/save_fixture
+
+echo "== window (the renderer a plain launch chooses, virtual X server)"
 counter=$(find build -name 'libpresent_counter.so' | head -n 1)
 xvfb-run -a -s "-screen 0 1280x1024x24" bash bench/window_bench.sh build/zumpel build/tests/support/save_fixture \
   "$PWD/$counter"

@@ -2,9 +2,10 @@
 # The window under a virtual X server, as a plain launch chooses its
 # renderer (RENDER=NAME sets SDL_RENDER_DRIVER): CPU in % of one core,
 # frames shown per second, wake-ups per second (voluntary context switches
-# of the game's own threads, not SDL's or the sound server's) and peak RSS,
-# for the idle missions menu, a game left alone and a game with a move
-# every 1.5 s. Prints the median of RUNS runs of each.
+# of the game's own threads, not SDL's or the sound server's), peak RSS and
+# the launch to the first frame shown, for the idle missions menu, a game
+# left alone and a game with a move every 1.5 s (SCENARIOS= picks some).
+# Prints the median of RUNS runs of each.
 # usage: window_bench.sh ZUMPEL SAVE_FIXTURE PRESENT_COUNTER.so [SECONDS] [RUNS]
 #        (under an X server: bench/run.sh starts one with xvfb-run)
 set -euo pipefail
@@ -20,12 +21,16 @@ wakeups() {
   echo $total
 }
 
-# measure SCENARIO: one line "cpu fps wakeups_per_s rss_kb".
+presents() { cut -d' ' -f1 "$1" 2> /dev/null || echo 0; }
+
+# measure SCENARIO: one line "cpu fps wakeups_per_s rss_kb launch_ms".
 measure() {
   local scenario=$1 work pid w
   work=$(mktemp -d)
   XDG_CONFIG_HOME=$work/config "$fixture" "$work/data" m_saveTutorialOk=1 m_nHeartNum=5 \
     m_savePreTime="$(date +%s)" > /dev/null
+  local launched
+  launched=$(date +%s%N)
   env XDG_CONFIG_HOME="$work/config" ${RENDER:+SDL_RENDER_DRIVER="$RENDER"} PRESENT_LOG="$work/presents" \
     LD_PRELOAD="$counter" "$zumpel" --data-dir "$work/data" > "$work/log" 2>&1 &
   pid=$!
@@ -40,7 +45,7 @@ measure() {
   if [ "$scenario" != menu ]; then tap 240 484; tap 240 52; sleep 9; fi  # ranking row, start, countdown
   sleep 1
   local c0 f0 t0 w0 c1 f1 t1 w1
-  c0=$(awk '{print $14 + $15}' /proc/$pid/stat); f0=$(cat "$work/presents" 2> /dev/null || echo 0); t0=$(date +%s.%N)
+  c0=$(awk '{print $14 + $15}' /proc/$pid/stat); f0=$(presents "$work/presents"); t0=$(date +%s.%N)
   w0=$(wakeups $pid)
   if [ "$scenario" = moves ]; then
     local end=$(($(date +%s) + seconds)) col=0 x y
@@ -53,21 +58,23 @@ measure() {
   else
     sleep "$seconds"
   fi
-  c1=$(awk '{print $14 + $15}' /proc/$pid/stat); f1=$(cat "$work/presents" 2> /dev/null || echo 0); t1=$(date +%s.%N)
+  c1=$(awk '{print $14 + $15}' /proc/$pid/stat); f1=$(presents "$work/presents"); t1=$(date +%s.%N)
   w1=$(wakeups $pid)
-  local rss
+  local rss first
   rss=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
+  first=$(cut -d' ' -f2 "$work/presents")
   kill -9 $pid; wait $pid 2> /dev/null || true
   rm -rf "$work"
   awk -v c=$((c1 - c0)) -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" -v f=$((f1 - f0)) -v w=$((w1 - w0)) \
-    -v rss="$rss" 'BEGIN { d = t1 - t0; printf "%.2f %.2f %.1f %d\n", 100 * c / hz / d, f / d, w / d, rss }'
+    -v rss="$rss" -v launch=$(((first - launched) / 1000000)) \
+    'BEGIN { d = t1 - t0; printf "%.2f %.2f %.1f %d %d\n", 100 * c / hz / d, f / d, w / d, rss, launch }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 for scenario in ${SCENARIOS:-menu game moves}; do
   results=$(for _ in $(seq "$runs"); do measure "$scenario"; done)
-  printf 'window %-5s cpu %5s %% of a core  frames/s %5s  wake-ups/s %6s  peak RSS %6s kB  (median of %d)\n' \
-    "$scenario" "$(cut -d' ' -f1 <<< "$results" | median)" "$(cut -d' ' -f2 <<< "$results" | median)" \
-    "$(cut -d' ' -f3 <<< "$results" | median)" "$(cut -d' ' -f4 <<< "$results" | median)" "$runs"
+  column() { cut -d' ' -f"$1" <<< "$results" | median; }
+  printf 'window %-5s cpu %5s %% of a core  frames/s %5s  wake-ups/s %6s  peak RSS %6s kB  first frame %4s ms  (median of %d)\n' \
+    "$scenario" "$(column 1)" "$(column 2)" "$(column 3)" "$(column 4)" "$(column 5)" "$runs"
 done
