@@ -310,6 +310,9 @@ void Window::handle(const SDL_Event& event) {
                 case SDLK_F11:
                     toggleFullscreen();
                     break;
+                case SDLK_F2:
+                    call(m_callbacks.settings);
+                    break;
                 case SDLK_m:
                     call(m_callbacks.mute);
                     break;

@@ -46,6 +46,7 @@ struct WindowCallbacks {
     std::function<void()> mute;        // the M key
     std::function<void()> escape;      // the Esc key (without one: the back key)
     std::function<void()> back;        // Backspace (without one: the back key)
+    std::function<void()> settings;    // the F2 key
     // Sees every touch and back key just before the director gets it (recording).
     std::function<void(const InputEvent&)> input;
 };

@@ -17,6 +17,7 @@
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
+#include "tests/support/text_scripts.h"
 
 namespace {
 
@@ -116,6 +117,41 @@ TEST_F(DesktopHostTest, TheHostSpeaksTheRunsLanguage) {
     host::send(host::kDoHeartPurchase, 0);
     EXPECT_TRUE(shows("确定"));
     EXPECT_TRUE(shows("取消"));
+    setCatalogueLanguage(kBaseLanguage);
+}
+
+// Every text the desktop host shows, in every shipped language: there, and
+// written in that language only (a placeholder such as {coins} is ours).
+TEST_F(DesktopHostTest, EveryDesktopHostTextReadsInEveryLanguage) {
+    for (const std::string_view language : kCatalogueLanguages) {
+        SCOPED_TRACE(std::string(language));
+        setCatalogueLanguage(language);
+        std::vector<std::string> texts;
+        for (std::string_view request : host::kRequestNames) {
+            if (request != host::kDoSmsExit) texts.push_back(host::desktopMessage(request, 1));
+        }
+        for (std::string_view key : host::desktop_text::kAll) texts.push_back(host::desktopText(key));
+        for (std::string_view code : kCatalogueLanguages) texts.push_back(host::desktopLanguageName(code));
+        for (const std::string& text : texts) {
+            EXPECT_FALSE(text.empty());
+            if (language == kBaseLanguage) {
+                EXPECT_FALSE(text_scripts::hasCjk(text)) << text;
+            } else {
+                EXPECT_EQ(text_scripts::latinWords(text), std::vector<std::string>{}) << text;
+            }
+        }
+    }
+    setCatalogueLanguage(kBaseLanguage);
+}
+
+TEST_F(DesktopHostTest, TheQuitQuestionAndTheSoundSignSpeakTheRunsLanguage) {
+    setCatalogueLanguage("zh");
+    host::DesktopHost::askToQuit({});
+    EXPECT_TRUE(shows(host::desktopText(host::desktop_text::kQuitGame)));
+    EXPECT_TRUE(shows("确定"));
+    Director::shared().backKey();
+    host::DesktopHost::showSoundSign(true);
+    EXPECT_TRUE(shows("声音：关"));
     setCatalogueLanguage(kBaseLanguage);
 }
 

@@ -84,16 +84,17 @@ void DialogLayer::close(bool yes) {
     m_closed = true;
     engine::Node* overlay = parent();
     removeFromParent();
-    // The next waiting question, oldest first.
-    if (overlay != nullptr) {
-        for (engine::Node* child : overlay->children()) {
-            if (child->tag() == kTag) {
-                child->setVisible(true);
-                break;
-            }
+    if (overlay != nullptr) showNextQuestion(*overlay);
+    m_answer(yes);
+}
+
+void showNextQuestion(engine::Node& overlay) {
+    for (engine::Node* child : overlay.children()) {
+        if (child->tag() == DialogLayer::kTag) {
+            child->setVisible(true);
+            return;
         }
     }
-    m_answer(yes);
 }
 
 }  // namespace host

@@ -33,4 +33,7 @@ private:
     bool m_closed = false;
 };
 
+// Shows the oldest question waiting hidden in the overlay, if any.
+void showNextQuestion(engine::Node& overlay);
+
 }  // namespace host

@@ -17,8 +17,10 @@ std::string hostText(const std::string& key) {
     return catalogue.text("host", key.c_str());
 }
 
+// Every occurrence: a translation may name a value twice.
 std::string replaced(std::string text, std::string_view placeholder, const std::string& value) {
-    if (const auto at = text.find(placeholder); at != std::string::npos)
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
     return text;
 }
@@ -41,6 +43,14 @@ std::string desktopMessage(std::string_view request, int arg) {
     return hostText(std::string(request));
 }
 
-std::string desktopAnswerCaption(bool yes) { return hostText(yes ? "yes" : "no"); }
+std::string desktopAnswerCaption(bool yes) {
+    return desktopText(yes ? desktop_text::kYes : desktop_text::kNo);
+}
+
+std::string desktopText(std::string_view key) { return hostText(std::string(key)); }
+
+std::string desktopLanguageName(std::string_view code) {
+    return hostText(std::string(desktop_text::kLanguageNamePrefix) + std::string(code));
+}
 
 }  // namespace host

@@ -2,42 +2,20 @@
 
 #include "engine/actions.h"
 #include "engine/label.h"
+#include "engine/sprite.h"
+#include "host/desktop/messages.h"
 
 namespace host {
 
 namespace {
 
-constexpr engine::Color4B kFill{30, 30, 30, 220};
-constexpr engine::Color4B kInk{250, 246, 236, 255};
-constexpr engine::Color4B kOffInk{230, 90, 80, 255};
-constexpr engine::Rect kBox{170, 690, 140, 70};
+// The speaker button over its caption plate, a little above the middle of
+// the canvas, where a glance finds it.
+constexpr engine::Vec2 kSpeakerCentre{240, 470};
+constexpr engine::Vec2 kPlateCentre{240, 410};
+constexpr engine::Color3B kTextColor{255, 255, 255};
 constexpr float kFadeSeconds = 0.3f;
-constexpr float kTextSize = 18;
-
-void addBlock(engine::Node& parent, engine::Color4B color, engine::Rect rect) {
-    auto block = engine::LayerColor::create(color, rect.width, rect.height);
-    block->setPosition(rect.x, rect.y);
-    parent.addChild(std::move(block));
-}
-
-// A speaker of blocks: the body, a cone widening in steps, and either
-// three waves or a bar across it.
-void addSpeaker(engine::Node& box, bool muted) {
-    constexpr float kMid = 35;
-    addBlock(box, kInk, {18, kMid - 7, 10, 14});
-    for (int step = 0; step < 4; ++step) {
-        const float half = 9 + 4 * static_cast<float>(step);
-        addBlock(box, kInk, {28 + 3 * static_cast<float>(step), kMid - half, 3, 2 * half});
-    }
-    if (muted) {
-        addBlock(box, kOffInk, {12, kMid - 2, 36, 4});
-        return;
-    }
-    for (int wave = 0; wave < 3; ++wave) {
-        const float half = 5 + 5 * static_cast<float>(wave);
-        addBlock(box, kInk, {46 + 6 * static_cast<float>(wave), kMid - half, 3, 2 * half});
-    }
-}
+constexpr float kTextSize = 20;
 
 }  // namespace
 
@@ -47,13 +25,18 @@ std::unique_ptr<SoundSignLayer> SoundSignLayer::create(bool muted) {
 
 SoundSignLayer::SoundSignLayer(bool muted) {
     setTag(kTag);
-    auto box = engine::LayerColor::create(kFill, kBox.width, kBox.height);
-    box->setPosition(kBox.x, kBox.y);
-    addSpeaker(*box, muted);
-    auto label = engine::Label::create(muted ? "off" : "on", "", kTextSize);
-    label->setPosition(kBox.width - 35, kBox.height / 2);
-    box->addChild(std::move(label));
-    addChild(std::move(box));
+    auto plate = engine::Sprite::create("host/sign_plate.png");
+    plate->setPosition(kPlateCentre);
+    const engine::Size size = plate->contentSize();
+    auto label = engine::Label::create(desktopText(muted ? desktop_text::kSoundOff : desktop_text::kSoundOn),
+                                       "", kTextSize);
+    label->setColor(kTextColor);
+    label->setPosition(size.width / 2, size.height / 2);
+    plate->addChild(std::move(label));
+    addChild(std::move(plate));
+    auto speaker = engine::Sprite::create(muted ? "host/sound_off.png" : "host/sound_on.png");
+    speaker->setPosition(kSpeakerCentre);
+    addChild(std::move(speaker));
     runAction(engine::sequence(engine::delayTime(kSeconds - kFadeSeconds), engine::fadeOut(kFadeSeconds),
                                engine::removeSelf()));
 }

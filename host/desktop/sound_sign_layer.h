@@ -1,7 +1,7 @@
 #pragma once
-// The sign the M key shows: a speaker with sound waves, or crossed out,
-// near the top of the canvas. It takes no input and removes itself after
-// about a second.
+// The sign the M key shows: a speaker button with sound waves, or crossed
+// out, over a caption plate, above the middle of the canvas. It takes no input and
+// removes itself after about a second.
 
 #include <memory>
 

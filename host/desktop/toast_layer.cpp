@@ -16,11 +16,11 @@ constexpr float kTextSize = 20;
 
 }  // namespace
 
-std::unique_ptr<ToastLayer> ToastLayer::create(const std::string& text) {
-    return std::make_unique<ToastLayer>(text);
+std::unique_ptr<ToastLayer> ToastLayer::create(const std::string& text, float seconds) {
+    return std::make_unique<ToastLayer>(text, seconds);
 }
 
-ToastLayer::ToastLayer(const std::string& text) {
+ToastLayer::ToastLayer(const std::string& text, float seconds) {
     setTag(kTag);
     auto box = engine::Sprite::create("host/toast.png");
     box->setPosition(kCentre);
@@ -29,7 +29,7 @@ ToastLayer::ToastLayer(const std::string& text) {
     label->setPosition(size.width / 2, size.height / 2);
     box->addChild(std::move(label));
     addChild(std::move(box));
-    runAction(engine::sequence(engine::delayTime(kSeconds - kFadeSeconds), engine::fadeOut(kFadeSeconds),
+    runAction(engine::sequence(engine::delayTime(seconds - kFadeSeconds), engine::fadeOut(kFadeSeconds),
                                engine::removeSelf()));
 }
 

@@ -15,8 +15,8 @@ public:
     static constexpr int kTag = 0x4854;  // the host's toast in the overlay
     static constexpr float kSeconds = 2;
 
-    static std::unique_ptr<ToastLayer> create(const std::string& text);
-    explicit ToastLayer(const std::string& text);
+    static std::unique_ptr<ToastLayer> create(const std::string& text, float seconds = kSeconds);
+    ToastLayer(const std::string& text, float seconds);
 };
 
 }  // namespace host

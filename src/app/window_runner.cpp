@@ -10,8 +10,12 @@
 
 #include "app/escape_key.h"
 #include "app/game_app.h"
+#include "app/language.h"
+#include "app/pause_behind_dialog.h"
 #include "app/recorder.h"
+#include "app/sound_switches.h"
 #include "app/stop_signals.h"
+#include "app/stuck_hint.h"
 #include "app/window_settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -20,7 +24,10 @@
 #include "engine/sdl/window.h"
 #include "engine/sdl/window_manager.h"
 #include "host/desktop/desktop_host.h"
+#include "host/desktop/messages.h"
 #include "play/rules/phase_machine.h"
+#include "state/catalogue.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/wall_clock.h"
 
@@ -36,6 +43,8 @@ constexpr int kMaxStepsPerLoop = 5;
 constexpr int kMaxIdleSteps = 60;
 constexpr int kBackgroundWaitMs = 100;
 constexpr const char* kWindowIcon = "app/icon.png";
+// The toast that names the settings key, once, over the first title screen.
+constexpr float kAnnounceSeconds = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -60,6 +69,8 @@ public:
     int run() {
         useDirectories();
         readSettings();
+        // --lang wins over the language chosen in the settings panel.
+        if (m_options.language.empty() && !m_settings.language.empty()) useLanguage(m_settings.language);
         if (!openWindow() || !startRecorder()) return 1;
         host::setHost(std::make_unique<host::DesktopHost>([this] { m_quit = true; }));
         {
@@ -69,6 +80,8 @@ public:
             // After the launch, as a replay's first line runs after its own.
             srand48(m_seed);
             engine::AudioEngine::shared().setMuted(m_settings.muted);
+            m_soundSwitches.apply(m_settings.music, m_settings.effects);
+            m_hint.setEnabled(m_settings.hint);
             connectInput();
             loop();
             logWhyLeaving();
@@ -151,7 +164,12 @@ private:
             .mute = [] { toggleMute(); },
             .escape = [this] { escape(); },
             .back = [this] { back(); },
-            .input = [this](const engine::sdl::InputEvent& event) { record(event); },
+            .settings = [this] { openSettings(); },
+            .input =
+                [this](const engine::sdl::InputEvent& event) {
+                    if (event.kind == engine::sdl::InputEvent::Kind::TouchBegan) m_hint.touched();
+                    record(event);
+                },
         });
     }
 
@@ -161,8 +179,13 @@ private:
         host::DesktopHost::showSoundSign(audio.isMuted());
     }
 
-    // Esc: the screen's own back button, else the device back key.
+    // Esc: the settings panel's close, else the screen's own back button,
+    // else the device back key.
     void escape() {
+        if (host::DesktopHost::isShowingSettings()) {
+            host::DesktopHost::closeSettings();
+            return;
+        }
         if (const std::optional<engine::Vec2> at = escapeTapPoint()) {
             m_window.tap(*at);
         } else {
@@ -197,20 +220,53 @@ private:
         }
     }
 
+    void pauseBehindDialog() {
+        pauseBehindHostDialog([this](engine::Vec2 at) { m_window.tap(at); });
+    }
+
     void askToLeaveGame() {
-        // The game waits in its pause box while the player decides.
-        if (m_nGamePlayFlag != phase::kPaused) {
-            if (const std::optional<engine::Vec2> pause = escapeTapPoint()) m_window.tap(*pause);
-        }
-        host::DesktopHost::askToQuit([this] {
-            if (m_recorder) m_recorder->exitGame();
-        });
+        pauseBehindDialog();
+        host::DesktopHost::askToQuit(
+            [this] {
+                if (m_recorder) m_recorder->exitGame();
+            },
+            showPauseBoxAgain);
+    }
+
+    // F2: the settings panel, unless another host dialog is up.
+    void openSettings() {
+        if (host::DesktopHost::isAsking()) return;
+        pauseBehindDialog();
+        const host::HostSettings shown{
+            m_settings.music, m_settings.effects, m_settings.hint,
+            m_settings.language.empty() ? catalogueLanguage() : m_settings.language, m_window.isFullscreen()};
+        host::DesktopHost::showSettings(
+            shown, [this](const host::HostSettings& chosen) { applySettings(chosen); }, showPauseBoxAgain);
+    }
+
+    void applySettings(const host::HostSettings& chosen) {
+        m_settings.music = chosen.music;
+        m_settings.effects = chosen.effects;
+        m_soundSwitches.apply(chosen.music, chosen.effects);
+        m_settings.hint = chosen.hint;
+        m_hint.setEnabled(chosen.hint);
+        if (chosen.language != catalogueLanguage() || !m_settings.language.empty())
+            m_settings.language = chosen.language;
+        m_window.setFullscreen(chosen.fullscreen);
+    }
+
+    // Once, the first time the title shows: the key of the settings panel.
+    void announceSettings() {
+        if (m_settings.announced || m_nGameFlag != kScreenTitle) return;
+        m_settings.announced = true;
+        host::DesktopHost::showToast(host::desktopText(host::desktop_text::kSettingsToast), kAnnounceSeconds);
     }
 
     void record(const engine::sdl::InputEvent& event) {
-        // The quit question's own input is the host's; its yes is recorded
-        // as the exit call-back it sends.
-        if (!m_recorder || host::DesktopHost::isAskingToQuit()) return;
+        // The quit question's and the settings panel's own input is the
+        // host's; the question's yes is recorded as the exit call-back it sends.
+        if (!m_recorder || host::DesktopHost::isAskingToQuit() || host::DesktopHost::isShowingSettings())
+            return;
         using Kind = engine::sdl::InputEvent::Kind;
         switch (event.kind) {
             case Kind::TouchBegan:
@@ -280,6 +336,8 @@ private:
             m_frameSecond = systemSecond();
             if (m_recorder) m_recorder->wallClock(m_frameSecond);
             m_game->frame(static_cast<float>(kStepSeconds));
+            m_hint.frame(static_cast<float>(kStepSeconds));
+            announceSettings();
             if (m_recorder) m_recorder->frameDone();
             m_nextStep += step;
             ++steps;
@@ -295,6 +353,8 @@ private:
     WindowSettings m_settings;
     engine::sdl::Window m_window;
     std::optional<Recorder> m_recorder;
+    SoundSwitches m_soundSwitches;
+    StuckHint m_hint;
     GameApp* m_game = nullptr;
     int m_frameSecond = 0;
     Clock::time_point m_nextStep;

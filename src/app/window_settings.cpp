@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "state/catalogue.h"
+
 namespace app {
 
 namespace {
@@ -24,6 +26,23 @@ std::optional<int> parseInt(const std::string& text, int low, int high) {
     return value;
 }
 
+struct Flag {
+    const char* key;
+    bool WindowSettings::*member;
+};
+constexpr Flag kFlags[] = {
+    {"muted", &WindowSettings::muted}, {"fullscreen", &WindowSettings::fullscreen},
+    {"music", &WindowSettings::music}, {"effects", &WindowSettings::effects},
+    {"hint", &WindowSettings::hint},   {"announced", &WindowSettings::announced},
+};
+
+bool* flagOf(WindowSettings& settings, const std::string& key) {
+    for (const Flag& flag : kFlags) {
+        if (key == flag.key) return &(settings.*flag.member);
+    }
+    return nullptr;
+}
+
 // Reads one "key=value" line into settings; false if it is not understood.
 bool readLine(const std::string& line, WindowSettings& settings, std::optional<int>& x,
               std::optional<int>& y) {
@@ -31,10 +50,15 @@ bool readLine(const std::string& line, WindowSettings& settings, std::optional<i
     if (equals == std::string::npos) return false;
     const std::string key = line.substr(0, equals);
     const std::string text = line.substr(equals + 1);
-    if (key == "muted" || key == "fullscreen") {
-        const std::optional<int> flag = parseInt(text, 0, 1);
-        if (!flag) return false;
-        (key == "muted" ? settings.muted : settings.fullscreen) = *flag == 1;
+    if (bool* flag = flagOf(settings, key)) {
+        const std::optional<int> value = parseInt(text, 0, 1);
+        if (!value) return false;
+        *flag = *value == 1;
+        return true;
+    }
+    if (key == "language") {
+        if (!isCatalogueLanguage(text)) return false;
+        settings.language = text;
         return true;
     }
     if (key == "width" || key == "height") {
@@ -108,8 +132,8 @@ bool writeWindowSettings(const std::string& path, const WindowSettings& settings
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << "# zumpel window settings\n";
-        out << "muted=" << (settings.muted ? 1 : 0) << "\n";
-        out << "fullscreen=" << (settings.fullscreen ? 1 : 0) << "\n";
+        for (const Flag& flag : kFlags) out << flag.key << "=" << (settings.*flag.member ? 1 : 0) << "\n";
+        if (!settings.language.empty()) out << "language=" << settings.language << "\n";
         if (settings.place.width > 0 && settings.place.height > 0) {
             out << "width=" << settings.place.width << "\nheight=" << settings.place.height << "\n";
         }

@@ -41,6 +41,10 @@ TEST_F(WindowSettingsTest, WrittenSettingsReadBackAndMissingMeansDefaults) {
     settings.muted = true;
     settings.fullscreen = true;
     settings.place = {432, 720, SDL_Point{-20, 35}};
+    settings.music = false;
+    settings.hint = false;
+    settings.language = "zh";
+    settings.announced = true;
     ASSERT_TRUE(app::writeWindowSettings(m_path, settings, problem)) << problem;
     const app::WindowSettings read = app::readWindowSettings(m_path, problem);
     EXPECT_EQ(problem, "");
@@ -51,15 +55,27 @@ TEST_F(WindowSettingsTest, WrittenSettingsReadBackAndMissingMeansDefaults) {
     ASSERT_TRUE(read.place.position);
     EXPECT_EQ(read.place.position->x, -20);
     EXPECT_EQ(read.place.position->y, 35);
+    EXPECT_FALSE(read.music);
+    EXPECT_TRUE(read.effects);
+    EXPECT_FALSE(read.hint);
+    EXPECT_EQ(read.language, "zh");
+    EXPECT_TRUE(read.announced);
     EXPECT_FALSE(fs::exists(m_path + ".new"));
+    EXPECT_TRUE(missing.music && missing.effects && missing.hint && !missing.announced);
+    EXPECT_EQ(missing.language, "");
 }
 
 TEST_F(WindowSettingsTest, AnyLineNotUnderstoodGivesAllTheDefaults) {
     const char* files[] = {
-        "muted=1\nfullscreen=yes\n",     "muted=1\nwidth=0\n",
-        "muted=1\nwidth=480px\n",        "muted=1\nx=10\n",
-        "muted=1\ncolour=red\n",         "muted=1\n\x01\x02\xff\n",
+        "muted=1\nfullscreen=yes\n",
+        "muted=1\nwidth=0\n",
+        "muted=1\nwidth=480px\n",
+        "muted=1\nx=10\n",
+        "muted=1\ncolour=red\n",
+        "muted=1\n\x01\x02\xff\n",
         "muted=1\nheight=99999999999\n",
+        "muted=1\nlanguage=fr\n",
+        "muted=1\nhint=2\n",
     };
     for (const char* text : files) {
         writeFile(text);

@@ -86,8 +86,13 @@ void GamePhases::puzzleTimer(float /*dt*/) { m_machine.puzzleTimer(); }
 void GamePhases::puzzleRefileTimer(float /*dt*/) { m_machine.puzzleRefileTimer(); }
 void GamePhases::processCheckMission() { ::processCheckMission(missionCounters()); }
 
+void GamePhases::holdPausePopupBehind(bool held) {
+    m_pausePopupHeld = held;
+    if (m_nGamePlayFlag == phase::kPaused) enableBtn(1);
+}
+
 void GamePhases::enableBtn(int on) {
-    const bool up = on == 1;
+    const bool up = on == 1 && !m_pausePopupHeld;
     m_pauseVeil->setVisible(up);
     m_pausePopup->setVisible(up);
     for (engine::MenuItemImage* button : {m_continue, m_end}) ui::showButton(*button, up);

@@ -53,6 +53,8 @@ public:
 
     // Pause popup up (1) or down (0); the HUD's buttons the other way.
     void enableBtn(int on) override;
+    // A host's dialog over the pause keeps the popup hidden behind it.
+    void holdPausePopupBehind(bool held);
     void scb_ContinueBtn();
     void scb_EndBtn();
 
@@ -119,6 +121,7 @@ private:
     std::optional<DeadBoardBanner> m_deadBoardBanner;
     engine::Node* m_pauseVeil = nullptr;
     engine::Sprite* m_pausePopup = nullptr;
+    bool m_pausePopupHeld = false;
     engine::MenuItemImage* m_continue = nullptr;
     engine::MenuItemImage* m_end = nullptr;
 };

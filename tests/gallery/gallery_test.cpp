@@ -264,6 +264,30 @@ TEST(GalleryChecks, CatchOverlappingButtonsAndALabelPastItsPanel) {
     EXPECT_TRUE(layoutProblems(nullptr, isPanel).empty());
 }
 
+TEST(GalleryChecks, CatchAHostButtonPastItsPanelAndAHostDialogOverAnother) {
+    const auto sprite = [](const char* image, int order, nlohmann::json box) {
+        return nlohmann::json{{"image", image}, {"order", order}, {"box", std::move(box)}};
+    };
+    const nlohmann::json nodes = {
+        {"sprites",
+         {sprite("pause.png", 1, {20, 235, 440, 330}), sprite("host/panel.png", 2, {40, 270, 400, 260}),
+          sprite("host/yes.png", 3, {65, 290, 150, 56}), sprite("host/no.png", 4, {300, 250, 150, 56})}}};
+    const auto isPanel = [](const std::string& image) { return image == "host/panel.png"; };
+    const auto isHostButton = [](const std::string& image) {
+        return image == "host/yes.png" || image == "host/no.png";
+    };
+    const std::vector<std::string> problems = layoutProblems(nodes, isPanel, isHostButton);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("button host/no.png [300,250,150,56] runs past its panel host/panel.png"),
+              std::string::npos);
+    EXPECT_TRUE(layoutProblems(nodes, isPanel).empty()) << "sprites are buttons only when named";
+
+    const auto isDialog = [](const std::string& image) { return image == "pause.png"; };
+    EXPECT_EQ(stackedDialogProblems(nodes, isDialog, isPanel),
+              std::vector<std::string>{"a host dialog is drawn over the dialog pause.png"});
+    EXPECT_TRUE(stackedDialogProblems(nodes, isDialog, [](const std::string&) { return false; }).empty());
+}
+
 TEST(GalleryChecks, CatchAWordOfAnotherLanguageAndAPictureFromOutsideTheLanguageFolder) {
     TestTempDir dir;
     std::filesystem::create_directories(dir.path() + "lang/zh/game");

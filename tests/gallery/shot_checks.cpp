@@ -54,13 +54,13 @@ bool holds(const Box& box, float x, float y) {
     return x >= box.x && x <= box.right() && y >= box.y && y <= box.top();
 }
 
-// The smallest visible panel drawn under the label that holds its centre.
-const nlohmann::json* panelOf(const nlohmann::json& label, const nlohmann::json& sprites,
+// The smallest visible panel drawn under a label or button that holds its centre.
+const nlohmann::json* panelOf(const nlohmann::json& node, const nlohmann::json& sprites,
                               const PanelTest& isPanel) {
-    const Box box = boxOf(label["box"]);
+    const Box box = boxOf(node["box"]);
     const float cx = box.x + box.w / 2;
     const float cy = box.y + box.h / 2;
-    const int labelOrder = label.value("order", INT_MAX);
+    const int labelOrder = node.value("order", INT_MAX);
     const nlohmann::json* panel = nullptr;
     float panelArea = 0;
     for (const auto& sprite : sprites) {
@@ -123,30 +123,80 @@ std::vector<std::string> shotProblems(const std::string& pngPath, const nlohmann
     return problems;
 }
 
-PanelTest manifestPanels(const std::string& manifestPath) {
-    // Styles of pictures that texts are written on.
-    static const std::set<std::string> kPanelStyles = {
-        "panel", "textbox", "plate", "row", "rowbar", "levelpanel", "coinpanel", "heartspanel", "tag"};
-    auto panels = std::make_shared<std::set<std::string>>();
+namespace {
+
+// The pictures of a manifest of one of `styles`, with `parameter` among
+// their parameters when one is given ("title=").
+PanelTest manifestStyles(const std::string& manifestPath, const std::set<std::string>& styles,
+                         const std::string& parameter = "") {
+    auto pictures = std::make_shared<std::set<std::string>>();
     std::ifstream manifest(manifestPath);
     std::string line;
     while (std::getline(manifest, line)) {
         std::istringstream fields(line);
         std::string path, size, style;
         if (!(fields >> path >> size >> style) || path[0] == '#') continue;
-        if (kPanelStyles.count(style)) panels->insert(path);
+        if (!parameter.empty() && line.find(" " + parameter) == std::string::npos) continue;
+        if (styles.count(style)) pictures->insert(path);
     }
-    return [panels](const std::string& image) { return panels->count(image) > 0; };
+    return [pictures](const std::string& image) { return pictures->count(image) > 0; };
 }
 
-std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const PanelTest& isPanel) {
+}  // namespace
+
+PanelTest manifestPanels(const std::string& manifestPath) {
+    // Styles of pictures that texts are written on.
+    return manifestStyles(manifestPath, {"panel", "textbox", "plate", "row", "rowbar", "levelpanel",
+                                         "coinpanel", "heartspanel", "tag"});
+}
+
+PanelTest manifestButtons(const std::string& manifestPath) {
+    return manifestStyles(manifestPath, {"button", "menubutton"});
+}
+
+PanelTest manifestDialogPanels(const std::string& manifestPath) {
+    return manifestStyles(manifestPath, {"panel"}, "title=");
+}
+
+std::vector<std::string> stackedDialogProblems(const nlohmann::json& nodes, const PanelTest& isDialog,
+                                               const PanelTest& isHostDialog) {
+    std::vector<std::string> problems;
+    if (!nodes.is_object()) return problems;
+    const nlohmann::json sprites = nodes.value("sprites", nlohmann::json::array());
+    int hostOrder = INT_MAX;
+    for (const auto& sprite : sprites) {
+        if (sprite.value("opacity", 255) > 0 && isHostDialog(sprite.value("image", "")))
+            hostOrder = std::min(hostOrder, sprite.value("order", INT_MAX));
+    }
+    if (hostOrder == INT_MAX) return problems;
+    for (const auto& sprite : sprites) {
+        const std::string image = sprite.value("image", "");
+        if (sprite.value("order", INT_MAX) < hostOrder && sprite.value("opacity", 255) > 0 && isDialog(image))
+            problems.push_back("a host dialog is drawn over the dialog " + image);
+    }
+    return problems;
+}
+
+std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const PanelTest& isPanel,
+                                        const PanelTest& isButtonPicture) {
     std::vector<std::string> problems;
     if (!nodes.is_object()) return problems;
     const nlohmann::json items = nodes.value("items", nlohmann::json::array());
+    const nlohmann::json sprites = nodes.value("sprites", nlohmann::json::array());
     std::vector<const nlohmann::json*> buttons;
     for (const auto& item : items) {
         if (item.value("enabled", false) && item.contains("box")) buttons.push_back(&item);
     }
+    // Sprite buttons are the host's own: they must sit whole on their panel.
+    std::vector<const nlohmann::json*> spriteButtons;
+    if (isButtonPicture) {
+        for (const auto& sprite : sprites) {
+            if (sprite.contains("box") && sprite.value("opacity", 255) > 0 &&
+                isButtonPicture(sprite.value("image", "")))
+                spriteButtons.push_back(&sprite);
+        }
+    }
+    buttons.insert(buttons.end(), spriteButtons.begin(), spriteButtons.end());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
             const nlohmann::json& a = *buttons[i];
@@ -158,7 +208,14 @@ std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const Panel
             }
         }
     }
-    const nlohmann::json sprites = nodes.value("sprites", nlohmann::json::array());
+    for (const nlohmann::json* button : spriteButtons) {
+        const nlohmann::json* panel = panelOf(*button, sprites, isPanel);
+        if (panel != nullptr && !inside(boxOf((*button)["box"]), boxOf((*panel)["box"]))) {
+            problems.push_back("button " + (*button)["image"].get<std::string>() + " " +
+                               (*button)["box"].dump() + " runs past its panel " +
+                               (*panel)["image"].get<std::string>() + " " + (*panel)["box"].dump());
+        }
+    }
     for (const auto& label : nodes.value("labels", nlohmann::json::array())) {
         const std::string text = label["text"].get<std::string>();
         if (text.empty() || !label.contains("box")) continue;

@@ -29,10 +29,27 @@ using PanelTest = std::function<bool(const std::string&)>;
 // The panel pictures of a manifest: entries drawn in a panel-like style.
 PanelTest manifestPanels(const std::string& manifestPath);
 
+// The button pictures of a manifest, for buttons drawn as plain sprites
+// (the desktop host's answers and switches).
+PanelTest manifestButtons(const std::string& manifestPath);
+
+// The dialog panels of a manifest: panels with a title ribbon (the pause
+// box, the trophy popup).
+PanelTest manifestDialogPanels(const std::string& manifestPath);
+
+// One dialog at a time: a visible dialog picture (isDialog) drawn under a
+// host dialog (the first visible picture that isHostDialog names).
+std::vector<std::string> stackedDialogProblems(const nlohmann::json& nodes, const PanelTest& isDialog,
+                                               const PanelTest& isHostDialog);
+
 // Pieces of the picture that collide: two enabled buttons whose boxes
 // overlap, and a label that runs past the panel it sits on (the smallest
-// visible panel picture whose box holds the label's centre).
-std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const PanelTest& isPanel);
+// visible panel picture drawn before it whose box holds its centre).
+// Buttons are the enabled menu items and, given isButtonPicture, the
+// sprites it names (the host's, drawn as sprites): those must also sit
+// whole on their panel.
+std::vector<std::string> layoutProblems(const nlohmann::json& nodes, const PanelTest& isPanel,
+                                        const PanelTest& isButtonPicture = {});
 
 // The language a run shows and where its pictures come from.
 struct RunLanguage {

@@ -1,6 +1,8 @@
 // Effects: the three frames of a clearing piece, the coin burst sheet, the
-// tutorials' pulsing circle, the snowflake of the trophy popup.
+// tutorials' pulsing circle, the snowflake of the trophy popup, the
+// desktop hint's frame.
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/icons.h"
@@ -128,9 +130,29 @@ void drawSnow(const Canvas& c, const ManifestEntry&) {
     cairo_stroke(cr);
 }
 
+// The hint's frame round a piece: a warm glow fading inwards from a
+// rounded sun-coloured rim, the middle left clear so the piece shows.
+void drawHintFrame(const Canvas& c, const ManifestEntry&) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double radius = std::min(w, h) * 0.22;
+    for (int step = 0; step < 6; ++step) {
+        const double inset = 2 + step * 2.5;
+        roundedRectPath(cr, inset, inset, w - 2 * inset, h - 2 * inset, std::max(2.0, radius - inset / 2));
+        c.setColor(palette::kSun.withAlpha(0.5 - step * 0.08));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    roundedRectPath(cr, 3, 3, w - 6, h - 6, radius);
+    c.setColor(palette::kWhite.withAlpha(0.9));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void registerEffectStyles(StyleTable& t) {
+    t["hintframe"] = drawHintFrame;
     t["sparkle"] = drawSparkle;
     t["coinsheet"] = drawCoinSheet;
     t["ring"] = drawRing;

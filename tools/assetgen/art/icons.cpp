@@ -278,6 +278,51 @@ void pauseBars(const Canvas& c, double cx, double cy, double s) {
     cairo_stroke(cr);
 }
 
+// A speaker, white with a cocoa line: body and cone, then two sound waves
+// or, muted, a cross where the waves would be.
+void speaker(const Canvas& c, double cx, double cy, double s, bool muted) {
+    cairo_t* cr = c.cr();
+    const double left = cx - s * 0.42;
+    cairo_move_to(cr, left, cy - s * 0.13);
+    cairo_line_to(cr, left + s * 0.2, cy - s * 0.13);
+    cairo_line_to(cr, left + s * 0.45, cy - s * 0.36);
+    cairo_line_to(cr, left + s * 0.45, cy + s * 0.36);
+    cairo_line_to(cr, left + s * 0.2, cy + s * 0.13);
+    cairo_line_to(cr, left, cy + s * 0.13);
+    cairo_close_path(cr);
+    c.setColor(palette::kWhite);
+    cairo_fill_preserve(cr);
+    c.setColor(palette::kCocoa);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double ax = left + s * 0.5;
+    if (muted) {
+        const double mx = cx + s * 0.3;
+        const double h = s * 0.15;
+        for (const double w : {s * 0.14, s * 0.08}) {
+            cairo_move_to(cr, mx - h, cy - h);
+            cairo_line_to(cr, mx + h, cy + h);
+            cairo_move_to(cr, mx + h, cy - h);
+            cairo_line_to(cr, mx - h, cy + h);
+            c.setColor(w > s * 0.1 ? palette::kCocoa : palette::kWhite);
+            cairo_set_line_width(cr, w);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+    for (const double w : {s * 0.14, s * 0.08}) {
+        for (int wave = 1; wave <= 2; ++wave) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, ax, cy, s * 0.17 * wave, -M_PI / 3.2, M_PI / 3.2);
+        }
+        c.setColor(w > s * 0.1 ? palette::kCocoa : palette::kWhite);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    }
+}
+
 void cart(const Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
     cairo_move_to(cr, cx - s * 0.5, cy - s * 0.35);
@@ -327,6 +372,8 @@ bool paintNamedIcon(const Canvas& c, const std::string& name, double cx, double 
         playTriangle(c, cx, cy, size);
     } else if (name == "pause") {
         pauseBars(c, cx, cy, size);
+    } else if (name == "speaker" || name == "speakeroff") {
+        speaker(c, cx, cy, size, name == "speakeroff");
     } else if (name == "cart") {
         cart(c, cx, cy, size);
     } else if (name == "star") {
