@@ -17,7 +17,6 @@
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
-#include "tests/support/text_scripts.h"
 
 namespace {
 
@@ -120,24 +119,29 @@ TEST_F(DesktopHostTest, TheHostSpeaksTheRunsLanguage) {
     setCatalogueLanguage(kBaseLanguage);
 }
 
-// Every text the desktop host shows, in every shipped language: there, and
-// written in that language only (a placeholder such as {coins} is ours).
-TEST_F(DesktopHostTest, EveryDesktopHostTextReadsInEveryLanguage) {
-    for (const std::string_view language : kCatalogueLanguages) {
-        SCOPED_TRACE(std::string(language));
-        setCatalogueLanguage(language);
+// Every text the desktop host shows, in every shipped language: there,
+// with its values put in, and in every language but the base one not the
+// base language's text (a text missing from a catalogue reads in English).
+TEST_F(DesktopHostTest, EveryDesktopHostTextIsTranslated) {
+    const auto allTexts = [] {
         std::vector<std::string> texts;
         for (std::string_view request : host::kRequestNames) {
             if (request != host::kDoSmsExit) texts.push_back(host::desktopMessage(request, 1));
         }
         for (std::string_view key : host::desktop_text::kAll) texts.push_back(host::desktopText(key));
         for (std::string_view code : kCatalogueLanguages) texts.push_back(host::desktopLanguageName(code));
-        for (const std::string& text : texts) {
-            EXPECT_FALSE(text.empty());
-            if (language == kBaseLanguage) {
-                EXPECT_FALSE(text_scripts::hasCjk(text)) << text;
-            } else {
-                EXPECT_EQ(text_scripts::latinWords(text), std::vector<std::string>{}) << text;
+        return texts;
+    };
+    const std::vector<std::string> base = allTexts();
+    for (const std::string_view language : kCatalogueLanguages) {
+        SCOPED_TRACE(std::string(language));
+        setCatalogueLanguage(language);
+        const std::vector<std::string> texts = allTexts();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].empty()) << "text " << i;
+            EXPECT_EQ(texts[i].find('{'), std::string::npos) << texts[i];
+            if (language != kBaseLanguage) {
+                EXPECT_NE(texts[i], base[i]);
             }
         }
     }

@@ -33,7 +33,7 @@ void StuckHint::touched() {
 void StuckHint::frame(float dt) {
     const GamePhases* game = GamePhases::current();
     const bool playing = m_enabled && game != nullptr && m_nGamePlayFlag == phase::kPlay &&
-                         !game->board().exchangePending() && !host::DesktopHost::isAsking();
+                         !game->board().rules().exchangePending() && !host::DesktopHost::isAsking();
     if (!playing) {
         touched();
         return;
@@ -41,7 +41,7 @@ void StuckHint::frame(float dt) {
     m_idleSeconds += dt;
     if (m_idleSeconds < kIdleSeconds || host::DesktopHost::isShowingHint()) return;
     const zumpelPuzzleRankLayer& board = game->board();
-    if (const std::optional<Exchange> exchange = findExchange(board.m_PuzzleBoard))
+    if (const std::optional<Exchange> exchange = findExchange(board.rules().records()))
         host::DesktopHost::showHint(cellOnScreen(board, exchange->cell),
                                     cellOnScreen(board, exchange->neighbour));
 }

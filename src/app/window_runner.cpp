@@ -225,6 +225,8 @@ private:
     }
 
     void askToLeaveGame() {
+        // The question comes at once, not hidden behind the settings panel.
+        host::DesktopHost::closeSettings();
         pauseBehindDialog();
         host::DesktopHost::askToQuit(
             [this] {

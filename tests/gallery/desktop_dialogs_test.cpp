@@ -304,7 +304,7 @@ TEST_F(DesktopDialogs, AHintAfterFifteenSecondsOfPlayGoneAtTheNextTouch) {
     shot("56_desktop_hint.png");
     // The frames sit on the two cells of the first exchange the move search finds.
     const zumpelPuzzleRankLayer& board = GamePhases::current()->board();
-    const std::optional<Exchange> exchange = findExchange(board.m_PuzzleBoard);
+    const std::optional<Exchange> exchange = findExchange(board.rules().records());
     ASSERT_TRUE(exchange);
     std::vector<std::pair<float, float>> framed;
     const nlohmann::json nodes = app::dumpNodes();

@@ -141,7 +141,8 @@ bool walkingBalloonCrossesStanding(const nlohmann::json& nodes) {
     }
     for (const nlohmann::json& w : walking) {
         for (const nlohmann::json& s : standing) {
-            if (std::abs(w["x"].get<double>() - s["x"].get<double>()) < 60 && w["order"] < s["order"]) return true;
+            if (std::abs(w["x"].get<double>() - s["x"].get<double>()) < 60 && w["order"] < s["order"])
+                return true;
         }
     }
     return false;
@@ -155,7 +156,8 @@ TEST(Gallery, CustomerWalkingInPastTheCounter) {
     for (int move = 0; move < 40 && !found; ++move) {
         walk.add("bot 1");
         GalleryWalk probe = walk;
-        found = probe.advanceThrough({{walkingBalloonCrossesStanding, "33_game_customer_walking_in.png", 1.5}}, 3);
+        found = probe.advanceThrough(
+            {{walkingBalloonCrossesStanding, "33_game_customer_walking_in.png", 1.5}}, 3);
         if (found) walk = probe;
     }
     ASSERT_TRUE(found) << "no customer walked past the counter in 40 moves";
