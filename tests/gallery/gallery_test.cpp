@@ -55,7 +55,7 @@ DumpTest resultShown() {
     };
 }
 
-const char* const kScripts[] = {"first_run", "menus", "coin_shop", "trophies_and_help"};
+const char* const kScripts[] = {"first_run", "menus", "coin_shop", "trophies_and_help", "no_moves"};
 
 class GalleryScript : public ::testing::TestWithParam<const char*> {};
 
