@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/changed_globals.h"
+#include "state/confirmed_purchases.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
@@ -93,10 +94,13 @@ TEST_F(CallbacksTest, EffectsRunOnceInPostingOrder) {
     host::postHostCallback(host::Callback::saveGold, 4);
     host::drainHostCallbacks();
     EXPECT_EQ(m_nGoldPurchaseNum, 4);
+    EXPECT_EQ(takeConfirmedPurchases(), (std::vector<int>{2, kHeartPurchaseCode, 4}))
+        << "every confirmation queued for crediting, none replacing another";
 
     m_bGoldPurchaseOk = false;
     host::drainHostCallbacks();
     EXPECT_FALSE(m_bGoldPurchaseOk) << "a drained effect must not run again";
+    EXPECT_TRUE(takeConfirmedPurchases().empty());
 }
 
 TEST_F(CallbacksTest, NamesRoundTripAndUnknownNamesAreRefused) {

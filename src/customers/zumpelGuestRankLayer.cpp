@@ -130,7 +130,8 @@ void zumpelGuestRankLayer::drawOrderNum(int place) {
     const int z = orderZ(guest);
     m_balloons[pos]->setZOrder(z);
     for (engine::Sprite* icon : m_orderIcons[pos]) icon->setZOrder(z);
-    for (int digit = 0; digit < m_orderDigits[pos]->size(); ++digit) m_orderDigits[pos]->sprite(digit)->setZOrder(z);
+    for (int digit = 0; digit < m_orderDigits[pos]->size(); ++digit)
+        m_orderDigits[pos]->sprite(digit)->setZOrder(z);
     const OrderBalloon balloon = orderBalloon(guest);
     m_orderDigits[pos]->show(balloon.digits, balloon.digitScale);
     m_balloons[pos]->setPosition(balloon.balloonX, balloon.balloonY);
