@@ -162,15 +162,14 @@ void GamePhases::drawNowScore() {
         missionGoalProgress(m_nSelectMission, m_nSelectSubMission, missionCounters()));
 }
 
-// Every visible record ages; only the newest is drawn, so popups never pile up.
+// Every visible record is drawn, then ages by one of its six ticks.
 void GamePhases::drawComboPopups() {
     const PuzzleBoard& rules = board().rules();
     const ComboPopup(&popups)[kComboRecords + 1] = rules.comboPopups();
-    const int shown = shownComboPopup(popups, kComboRecords);
     for (int k = 1; k <= kComboRecords; ++k) {
         const ComboPopup& popup = popups[k];
         ComboSprites& sprites = m_combos[k];
-        if (!rules.comboShow() || !popup.visible || k != shown) {
+        if (!rules.comboShow() || !popup.visible) {
             sprites.label->setVisible(false);
             sprites.digits->hide();
             continue;

@@ -123,6 +123,20 @@ TEST(Gallery, CascadeAfterAMove) {
     expectSoundShots(walk);
 }
 
+// One exchange that makes two lines: both groups' popups at once, on their
+// third tick (scale 1.5).
+TEST(Gallery, TwoCombosAtOnce) {
+    GalleryWalk walk("two_combos.zs");
+    ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
+    walk.add("dump board");
+    walk.add("expect board.play[9][0] == 2");
+    walk.add("drag 173 345 173 325");
+    walk.add("frames 18");
+    walk.shot("34_game_two_combos.png");
+    walk.add("expect sprites[image=game/combo.png].length == 2");
+    expectSoundShots(walk);
+}
+
 // Order balloons: the x of each counter position's balloon once its customer
 // stands (W/2 + 208 + (3 - pos) * 135 - 440 + 190 - 208).
 const double kStandingBalloonX[] = {395, 260, 125};

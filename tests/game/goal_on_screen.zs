@@ -20,8 +20,8 @@ expect m_nNowScore > 0
 expect labels.length == 1
 expect labels[text=Score over 3,000 points: 0].length == 0
 expect labels[y=511].size == 16
-# The move's cascade left three combo records showing; only the newest is drawn.
-expect sprites[image=game/combo.png].length == 1
+# The move's cascade left three combo records showing, each drawn.
+expect sprites[image=game/combo.png].length == 3
 bot 500
 frames 20
 dump nodes

@@ -102,18 +102,6 @@ TEST(NumberBadges, LevelBadgeByLevel) {
     EXPECT_EQ(xsOf(capped.digits), (std::vector<float>{126, 133}));
 }
 
-TEST(NumberBadges, OnlyTheNewestComboPopupIsShown) {
-    ComboPopup records[5] = {};
-    EXPECT_EQ(shownComboPopup(records, 4), 0);
-    records[1] = {3, 1, true, 4};
-    records[2] = {10, 2, true, 1};
-    records[3] = {17, 3, true, 1};
-    records[4] = {24, 4, false, 0};  // cleared: never shown
-    EXPECT_EQ(shownComboPopup(records, 4), 3) << "youngest, then the higher number";
-    records[1].timer = 0;
-    EXPECT_EQ(shownComboPopup(records, 4), 1) << "a new move's first combo replaces an older cascade's";
-}
-
 TEST(NumberBadges, ComboPopupScalesOverItsSixTicks) {
     std::vector<float> scales;
     for (int t = 0; t <= kComboPopupLastTick; ++t) {

@@ -19,17 +19,6 @@ ComboPopupFrame comboPopupFrame(const ComboPopup& popup, float x, float y, float
     return frame;
 }
 
-int shownComboPopup(const ComboPopup* records, int count) {
-    int shown = 0;
-    for (int k = 1; k <= count; ++k) {
-        const ComboPopup& r = records[k];
-        if (!r.visible) continue;
-        const ComboPopup* best = shown ? &records[shown] : nullptr;
-        if (!best || r.timer < best->timer || (r.timer == best->timer && r.number > best->number)) shown = k;
-    }
-    return shown;
-}
-
 LevelBadge levelBadge(int level, float x, float y) {
     LevelBadge badge;
     const int shown = std::min(level, kLevelDisplayCap);

@@ -20,11 +20,6 @@ struct ComboPopupFrame {
 };
 ComboPopupFrame comboPopupFrame(const ComboPopup& popup, float x, float y, float labelWidth);
 
-// The one record whose popup is drawn, so that a new combo replaces the one
-// still showing: of the visible records 1..count, the youngest (lowest
-// timer), and of equally young ones the highest number; 0 when none is.
-int shownComboPopup(const ComboPopup* records, int count);
-
 inline constexpr int kLevelDigitWidth = 7;
 inline constexpr int kLevelDisplayCap = 99;
 
