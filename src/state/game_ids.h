@@ -66,9 +66,36 @@ inline constexpr int kMissionSlots = kModeCount * kSubMissionCount;
 inline constexpr int kCoinPackCount = 6;
 inline constexpr int kHeartPurchaseCode = kCoinPackCount;
 
+// Trophy ids: the index of m_bTrophyClear, m_nTrophyCondition and the
+// trophy tables, named by what the counter counts.
+namespace trophy {
+inline constexpr int kPieces500 = 0;  // pieces cleared, all games
+inline constexpr int kPieces5000 = 1;
+inline constexpr int kServed100 = 2;  // customers served, all games
+inline constexpr int kServed1000 = 3;
+inline constexpr int kPieces10000 = 4;
+inline constexpr int kServed5000 = 5;
+inline constexpr int kScore10000 = 6;  // score of one game
+inline constexpr int kScore50000 = 7;
+inline constexpr int kCustomerCoins500 = 8;  // coins paid by customers, all games
+inline constexpr int kCustomerCoins5000 = 9;
+inline constexpr int kMissionsCleared = 10;
+inline constexpr int kShopUpgrades = 11;
+inline constexpr int kHeartPack = 12;     // hearts bought with coins
+inline constexpr int kCoinPurchase = 13;  // coins bought in the coin shop
+inline constexpr int kGroupsInAGame = 14;
+inline constexpr int kFirstLevel = 15;  // 15..19: player level index reached
+inline constexpr int kLastLevel = 19;
+}  // namespace trophy
+
+// The board: 7 columns by 6 rows (play/board/rules/board_geometry.h).
+inline constexpr int kBoardCols = 7;
+inline constexpr int kBoardRows = 6;
+inline constexpr int kBoardCells = kBoardCols * kBoardRows;
+
 // Sizes of the state arrays.
-inline constexpr int kTrophyCount = 20;
-inline constexpr int kPieceKindCount = 7;  // m_savePimoLv: piece kinds 0..6
+inline constexpr int kTrophyCount = trophy::kLastLevel + 1;
+inline constexpr int kPieceKindCount = 7;  // cell codes 0..6 are pieces; m_savePimoLv
 inline constexpr int kShopLockSlots = 8;   // m_savePimoLock: 0..6 used
 inline constexpr int kGuestKinds = 10;     // m_nGuestOk: customer kinds 0..9
 inline constexpr int kMusicSlots = 7;      // m_bSoundPlay: music ids 0..4 used

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/atomic_file.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_journal.h"
 #include "state/save_layout.h"
@@ -291,7 +292,7 @@ bool zumpelSaveTrophyWrite() { return writeSaveFile(kTrophyFile); }
 bool zumpelSaveTrophyNewWrite() { return writeSaveFile(kTrophyNewFile); }
 
 void zumpelTrophyNewCheck(int i) {
-    if (i < 0 || i >= 20) {
+    if (i < 0 || i >= kTrophyCount) {
         saveLog("zumpelTrophyNewCheck: no trophy " + std::to_string(i));
         return;
     }

@@ -32,7 +32,8 @@ GuestEvents g_silentEvents;
 // Each served customer counts twice: at its last bite and when it leaves.
 void countServed() {
     m_nGuestOkNum += 1;
-    for (int trophy : {2, 3, 5}) processTrophyPlayConditionPlus(trophy);
+    for (int id : {trophy::kServed100, trophy::kServed1000, trophy::kServed5000})
+        processTrophyPlayConditionPlus(id);
     processTrophyPlayCheck();
     zumpelSaveTrophyWrite();
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kHeartPackTrophy = 12;
-
 // Seconds until a heart counted from `from` is due; 64 bits, since a clock
 // moved back puts `from` after `now`.
 long long secondsToHeart(int from, int now) {
@@ -81,9 +79,9 @@ HeartPurchase settleHeartPurchase(int currentScreen) {
     m_nHeartNum += kHeartPackCount;
     zumpelHeartWrite();
     zumpelSaveFileWrite();
-    if (currentScreen != kScreenMissionTutorial && !m_bTrophyClear[kHeartPackTrophy]) {
-        earnTrophy(kHeartPackTrophy);
-        raiseTrophyPopup(kHeartPackTrophy);
+    if (currentScreen != kScreenMissionTutorial && !m_bTrophyClear[trophy::kHeartPack]) {
+        earnTrophy(trophy::kHeartPack);
+        raiseTrophyPopup(trophy::kHeartPack);
     }
     return HeartPurchase::kBought;
 }

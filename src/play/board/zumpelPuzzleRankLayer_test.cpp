@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(BoardLayerTest, EachCellShowsExactlyThePictureOfItsCode) {
-    for (int code = 0; code < kPieceKinds; ++code) {
+    for (int code = 0; code < kPieceKindCount; ++code) {
         int expected = 0;
         for (const puzzleRankTable& record : state().m_PuzzleBoard)
             expected += record.m_nKind == code ? 1 : 0;

@@ -3,14 +3,14 @@
 #include <cstddef>
 
 #include "play/rules/score_rules.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_rules.h"
 
 namespace {
 
-constexpr int kNewGroupTrophy = 14;
-constexpr int kRemovedPieceTrophies[] = {0, 1, 4};
+constexpr int kRemovedPieceTrophies[] = {trophy::kPieces500, trophy::kPieces5000, trophy::kPieces10000};
 
 }  // namespace
 
@@ -19,8 +19,8 @@ constexpr int kRemovedPieceTrophies[] = {0, 1, 4};
 void addBoardReport(const BoardReport& report, const puzzleRankTable (&board)[kBoardCells]) {
     m_nNowScore += reportPoints(report, board, m_bDoubleTime);
     for (int group = 0; group < report.groups; ++group) {
-        if (m_bTrophyClear[kNewGroupTrophy]) break;
-        processTrophyPlayConditionPlus(kNewGroupTrophy);
+        if (m_bTrophyClear[trophy::kGroupsInAGame]) break;
+        processTrophyPlayConditionPlus(trophy::kGroupsInAGame);
         processTrophyPlayCheck();
     }
     for (std::size_t piece = 0; piece < report.removed.size(); ++piece) {

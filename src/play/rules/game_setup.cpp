@@ -1,5 +1,6 @@
 #include "play/rules/game_setup.h"
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 
 void resetGameGlobals() {
@@ -12,9 +13,9 @@ void resetGameGlobals() {
     m_bMissionClear = false;
     m_bResultNoHeart = false;
     m_nTimeGageStart = false;
-    m_nTrophyCondition[6] = 0;
-    m_nTrophyCondition[7] = 0;
-    m_nTrophyCondition[14] = 0;
+    m_nTrophyCondition[trophy::kScore10000] = 0;
+    m_nTrophyCondition[trophy::kScore50000] = 0;
+    m_nTrophyCondition[trophy::kGroupsInAGame] = 0;
     m_nGuestOkNum = 0;
     m_nResultNowScore = 0;
     m_nGainMoney = 0;

@@ -1,12 +1,13 @@
 #include "play/rules/score_rules.h"
 
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
 #include "trophy/rules/trophy_tables.h"
 
 namespace {
 
-constexpr int kScoreTrophies[] = {6, 7};
+constexpr int kScoreTrophies[] = {trophy::kScore10000, trophy::kScore50000};
 
 }  // namespace
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kMissionsClearedTrophy = 10;
-
 ResultEvents g_silentEvents;
 
 }  // namespace
@@ -54,7 +52,7 @@ void ResultRules::resultSetDefault() {
     // Score, coins, counters and trophies earned reach the disk as one.
     SaveCommit commit;
     if (m_nSelectMission != kRankingMode && m_bMissionClear) {
-        int& cleared = m_nTrophyCondition[kMissionsClearedTrophy];
+        int& cleared = m_nTrophyCondition[trophy::kMissionsCleared];
         cleared = saturatingAdd(cleared, 1);
     }
     processTrophyResultCheck();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shop/rules/stored_values.h"
+#include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/saturating.h"
 #include "state/save_files.h"
@@ -26,9 +27,9 @@ CoinPurchase settleCoinPurchase() {
     SaveCommit commit;
     m_nMoney = saturatingAdd(m_nMoney, coinPackCredit(m_nGoldPurchaseNum));
     zumpelSaveFileWrite();
-    if (!m_bTrophyClear[kCoinPurchaseTrophy]) {
-        earnTrophy(kCoinPurchaseTrophy);
-        raiseTrophyPopup(kCoinPurchaseTrophy);
+    if (!m_bTrophyClear[trophy::kCoinPurchase]) {
+        earnTrophy(trophy::kCoinPurchase);
+        raiseTrophyPopup(trophy::kCoinPurchase);
     }
     return CoinPurchase::kCredited;
 }
@@ -43,14 +44,14 @@ bool raiseShopLevel() {
     SaveCommit commit;
     m_nGameShop = level + 1;
     zumpelSaveFileWrite();
-    if (m_bTrophyClear[kShopUpgradeTrophy]) return true;
+    if (m_bTrophyClear[trophy::kShopUpgrades]) return true;
     if (m_nGameShop == 1) {
-        m_nTrophyCondition[kShopUpgradeTrophy] = 1;
+        m_nTrophyCondition[trophy::kShopUpgrades] = 1;
         zumpelSaveTrophyWrite();
     } else {
-        m_nTrophyCondition[kShopUpgradeTrophy] = 2;
-        earnTrophy(kShopUpgradeTrophy);
-        raiseTrophyPopup(kShopUpgradeTrophy);
+        m_nTrophyCondition[trophy::kShopUpgrades] = 2;
+        earnTrophy(trophy::kShopUpgrades);
+        raiseTrophyPopup(trophy::kShopUpgrades);
     }
     return true;
 }

@@ -4,9 +4,6 @@
 
 #include "state/game_ids.h"
 
-inline constexpr int kShopUpgradeTrophy = 11;
-inline constexpr int kCoinPurchaseTrophy = 13;
-
 // Coins credited for pack n when the host confirms it (saveGold(n)). The
 // number in a pack button's name is not its credit.
 int coinPackCredit(int pack);

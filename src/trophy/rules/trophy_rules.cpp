@@ -24,15 +24,18 @@ void processTrophyPlayConditionPlus(int i) {
 }
 
 void processTrophyPlayCheck() {
-    static constexpr int kOrder[] = {0, 1, 2, 3, 4, 5, 8, 9, 6, 7, 14};
+    using namespace trophy;
+    static constexpr int kOrder[] = {kPieces500,   kPieces5000, kServed100,        kServed1000,
+                                     kPieces10000, kServed5000, kCustomerCoins500, kCustomerCoins5000,
+                                     kScore10000,  kScore50000, kGroupsInAGame};
     for (int i : kOrder) {
         if (isDue(i)) earnTrophy(i);
     }
 }
 
 void processTrophyResultCheck() {
-    if (isDue(10)) markEarned(10);
-    for (int i = 15; i <= 19; ++i) {
+    if (isDue(trophy::kMissionsCleared)) markEarned(trophy::kMissionsCleared);
+    for (int i = trophy::kFirstLevel; i <= trophy::kLastLevel; ++i) {
         if (!m_bTrophyClear[i] && m_nLevel >= m_nTrophyConditionResult[i]) markEarned(i);
     }
 }

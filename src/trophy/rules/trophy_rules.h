@@ -14,8 +14,8 @@
 
 #include "state/game_ids.h"
 
-// Trophies 8 and 9 count the coins that customers paid over all games.
-inline constexpr int kCustomerCoinTrophies[2] = {8, 9};
+// These count the coins that customers paid over all games.
+inline constexpr int kCustomerCoinTrophies[2] = {trophy::kCustomerCoins500, trophy::kCustomerCoins5000};
 
 // Counter i + 1 unless trophy i is earned.
 void processTrophyPlayConditionPlus(int i);

@@ -1,12 +1,9 @@
 #pragma once
-// Shape of the board and its codes: 7 columns by 6 rows, cell c = row * 7 + col,
-// row 0 at the top.
+// Shape of the board and its codes: kBoardCols by kBoardRows (state/game_ids.h),
+// cell c = row * kBoardCols + col, row 0 at the top.
 
-constexpr int kBoardCols = 7;
-constexpr int kBoardRows = 6;
-constexpr int kBoardCells = kBoardCols * kBoardRows;
+#include "state/game_ids.h"
 
-constexpr int kPieceKinds = 7;  // codes 0..6 are pieces
 constexpr int kColumnBomb = 7;
 constexpr int kRowBomb = 8;
 constexpr int kKindCounters = 10;  // per-code counters are sized for ten codes
@@ -20,7 +17,7 @@ constexpr int kCellPitch = 67;
 constexpr int kFeedOffsetY = 6 * kCellPitch;
 
 constexpr bool isBomb(int code) { return code == kColumnBomb || code == kRowBomb; }
-constexpr bool isPiece(int code) { return code >= 0 && code < kPieceKinds; }
+constexpr bool isPiece(int code) { return code >= 0 && code < kPieceKindCount; }
 
 constexpr int cellRow(int cell) { return cell / kBoardCols; }
 constexpr int cellCol(int cell) { return cell % kBoardCols; }

@@ -20,7 +20,7 @@ constexpr int kStepsPerAttempt = 4000;
 // backtracks where a cell has no code left to take.
 class CodeFill {
 public:
-    CodeFill(const puzzleRankTable (&play)[kBoardCells], const std::array<int, kPieceKinds>& counts)
+    CodeFill(const puzzleRankTable (&play)[kBoardCells], const std::array<int, kPieceKindCount>& counts)
         : m_left(counts) {
         for (int c = 0; c < kBoardCells; ++c) m_codes[c] = play[c].m_nKind;
     }
@@ -40,9 +40,9 @@ private:
         while (cell < kBoardCells && !isPiece(m_codes[cell])) ++cell;
         if (cell == kBoardCells) return true;
         if (++m_steps > kStepsPerAttempt) return false;
-        std::array<bool, kPieceKinds> allowed{};
+        std::array<bool, kPieceKindCount> allowed{};
         int weight = 0;
-        for (int k = 0; k < kPieceKinds; ++k) {
+        for (int k = 0; k < kPieceKindCount; ++k) {
             allowed[k] = m_left[k] > 0 && !endsLine(cell, k);
             if (allowed[k]) weight += m_left[k];
         }
@@ -52,8 +52,8 @@ private:
         for (int draw = drawRandom(weight); !allowed[first] || draw >= m_left[first]; ++first) {
             if (allowed[first]) draw -= m_left[first];
         }
-        for (int i = 0; i < kPieceKinds; ++i) {
-            const int code = (first + i) % kPieceKinds;
+        for (int i = 0; i < kPieceKindCount; ++i) {
+            const int code = (first + i) % kPieceKindCount;
             if (!allowed[code]) continue;
             m_codes[cell] = code;
             --m_left[code];
@@ -66,15 +66,15 @@ private:
     }
 
     std::array<int, kBoardCells> m_codes{};
-    std::array<int, kPieceKinds> m_left;
+    std::array<int, kPieceKindCount> m_left;
     int m_steps = 0;
 };
 
 }  // namespace
 
 bool shufflePlayPieces(puzzleRankTable (&play)[kBoardCells]) {
-    std::array<std::vector<puzzleRankTable>, kPieceKinds> pieces;
-    std::array<int, kPieceKinds> counts{};
+    std::array<std::vector<puzzleRankTable>, kPieceKindCount> pieces;
+    std::array<int, kPieceKindCount> counts{};
     for (const puzzleRankTable& record : play) {
         if (!isPiece(record.m_nKind)) continue;
         pieces[record.m_nKind].push_back(record);
@@ -89,7 +89,7 @@ bool shufflePlayPieces(puzzleRankTable (&play)[kBoardCells]) {
                 std::swap(kind[i], kind[drawRandom(i + 1)]);
         }
         puzzleRankTable shuffled[kBoardCells];
-        std::array<size_t, kPieceKinds> next{};
+        std::array<size_t, kPieceKindCount> next{};
         for (int c = 0; c < kBoardCells; ++c) {
             const int code = fill.codes()[c];
             shuffled[c] = isPiece(code) ? pieces[code][next[code]++] : play[c];
