@@ -81,7 +81,7 @@ public:
 
 private:
     bool fail(const std::string& message) {
-        m_err << "script line " << m_line->number << ": " << message << "\n";
+        m_err << m_line->place() << ": " << message << "\n";
         return false;
     }
 
@@ -236,8 +236,9 @@ private:
 
 }  // namespace
 
-int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
-    auto parsed = parseScript(script);
+int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err,
+                const std::filesystem::path& includeDir) {
+    auto parsed = parseScript(script, includeDir);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         err << error->describe() << "\n";
         return kRunBadScript;
@@ -259,7 +260,7 @@ int runHeadlessFile(const HeadlessOptions& options, const std::string& path, std
         err << "zumpel: cannot read the script " << path << ": " << std::strerror(errno) << "\n";
         return kRunBadScript;
     }
-    return runHeadless(options, script, out, err);
+    return runHeadless(options, script, out, err, std::filesystem::path(path).parent_path());
 }
 
 }  // namespace app

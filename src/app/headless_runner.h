@@ -3,6 +3,7 @@
 // time run as fast as the CPU allows, a virtual wall clock, and a script of
 // commands (see README) read and checked before the first frame.
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -19,8 +20,10 @@ inline constexpr int kRunOk = 0;
 inline constexpr int kRunFailed = 1;     // an expect failed or a command could not be done
 inline constexpr int kRunBadScript = 2;  // the script did not parse; nothing ran
 
-// Runs a script; JSON lines go to `out`, messages to `err`.
-int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err);
+// Runs a script; JSON lines go to `out`, messages to `err`. Its include
+// lines name files in includeDir.
+int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err,
+                const std::filesystem::path& includeDir = ".");
 
 // The same from a file; a directory or a file that cannot be read is a bad script.
 int runHeadlessFile(const HeadlessOptions& options, const std::string& path, std::ostream& out,

@@ -1,7 +1,10 @@
 #include "app/script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -106,7 +109,7 @@ ExpectWords splitExpect(const std::string& code) {
 
 class LineParser {
 public:
-    LineParser(int number, std::string code, std::vector<std::string> words)
+    LineParser(std::int64_t number, std::string code, std::vector<std::string> words)
         : m_number(number), m_code(std::move(code)), m_words(std::move(words)) {}
 
     std::variant<Command, ScriptError> parse() {
@@ -133,7 +136,7 @@ public:
     }
 
 private:
-    ScriptError error(const std::string& message) const { return ScriptError{m_number, message}; }
+    ScriptError error(const std::string& message) const { return ScriptError{m_number, message, {}}; }
 
     std::optional<ScriptError> arity(std::size_t min, std::size_t max) const {
         if (m_words.size() < min) return error(quoteWord(m_words[0]) + " is missing an argument");
@@ -318,17 +321,27 @@ private:
         return Command{std::move(expect)};
     }
 
-    int m_number;
+    std::int64_t m_number;
     std::string m_code;
     std::vector<std::string> m_words;
 };
 
 }  // namespace
 
-std::string ScriptError::describe() const {
-    if (line == 0) return "script: " + message;
-    return "script line " + std::to_string(line) + ": " + message;
+namespace {
+
+std::string placeOf(std::int64_t line, const std::string& file) {
+    return (file.empty() ? "script" : quoteWord(file)) + " line " + std::to_string(line);
 }
+
+}  // namespace
+
+std::string ScriptError::describe() const {
+    if (line == 0) return (file.empty() ? "script" : quoteWord(file)) + ": " + message;
+    return placeOf(line, file) + ": " + message;
+}
+
+std::string ScriptLine::place() const { return placeOf(number, file); }
 
 int framesForSeconds(double seconds) { return static_cast<int>(std::llround(seconds * kFramesPerSecond)); }
 
@@ -349,23 +362,148 @@ std::string shownWord(const std::string& word, std::size_t maxBytes) {
 
 std::string quoteWord(const std::string& word) { return "'" + shownWord(word) + "'"; }
 
-std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in) {
-    std::vector<ScriptLine> lines;
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, sizeof kByteOrderMark - 1);
+namespace {
+
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// One line without its newline, at most kMaxLineBytes of it, so that an
+// endless line (--script /dev/zero) is refused instead of held.
+LineRead readLine(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) return LineRead::kEnd;
+    try {
+        for (;;) {
+            const std::streambuf::int_type c = buffer->sbumpc();
+            if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+                in.setstate(std::ios::eofbit);
+                return text.empty() ? LineRead::kEnd : LineRead::kLine;
+            }
+            if (c == '\n') return LineRead::kLine;
+            if (text.size() == kMaxLineBytes) return LineRead::kTooLong;
+            text.push_back(std::streambuf::traits_type::to_char_type(c));
+        }
+    } catch (...) {
+        // A buffer that throws is a failed read, as the stream itself reports one.
+        in.setstate(std::ios::badbit);
+        return LineRead::kEnd;
+    }
+}
+
+// The lines of one file (the script or an included one) appended to a
+// script, with repeat blocks unrolled as they close.
+class ScriptReader {
+public:
+    ScriptReader(std::vector<ScriptLine>& lines, std::optional<std::filesystem::path> includeDir, int depth)
+        : m_lines(lines), m_includeDir(std::move(includeDir)), m_depth(depth) {}
+
+    std::optional<ScriptError> read(std::istream& in, const std::string& file) {
+        m_file = file;
+        std::string text;
+        std::int64_t number = 0;
+        for (;;) {
+            const LineRead got = readLine(in, text);
+            if (got == LineRead::kEnd) break;
+            ++number;
+            if (got == LineRead::kTooLong)
+                return error(number, "longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, sizeof kByteOrderMark - 1);
+            if (auto e = line(number, text)) return e;
+        }
+        if (in.bad())
+            return ScriptError{0, "reading stopped at line " + std::to_string(number + 1) + ": read error",
+                               m_file};
+        if (!m_blocks.empty()) return error(m_blocks.back().number, "repeat without end");
+        return std::nullopt;
+    }
+
+private:
+    struct Block {
+        std::int64_t number;  // of its repeat line
+        std::size_t first;    // its first line in m_lines
+        int times;
+    };
+
+    ScriptError error(std::int64_t number, const std::string& message) const {
+        return ScriptError{number, message, m_file};
+    }
+
+    std::optional<ScriptError> line(std::int64_t number, const std::string& text) {
         std::string code = text.substr(0, text.find('#'));
         std::vector<std::string> words = splitWords(code);
-        if (words.empty()) continue;
-        LineParser parser(number, std::move(code), std::move(words));
-        auto parsed = parser.parse();
-        if (auto* error = std::get_if<ScriptError>(&parsed)) return *error;
-        lines.push_back(ScriptLine{number, text, std::get<Command>(std::move(parsed))});
+        if (words.empty()) return std::nullopt;
+        if (words[0] == "include") return include(number, words);
+        if (words[0] == "repeat") return repeat(number, words);
+        if (words[0] == "end") return end(number, words);
+        auto parsed = LineParser(number, std::move(code), std::move(words)).parse();
+        if (auto* e = std::get_if<ScriptError>(&parsed)) return error(e->line, e->message);
+        return add(number, ScriptLine{number, m_file, text, std::get<Command>(std::move(parsed))});
     }
-    if (in.bad())
-        return ScriptError{0, "reading stopped at line " + std::to_string(number + 1) + ": read error"};
+
+    std::optional<ScriptError> add(std::int64_t number, ScriptLine line) {
+        if (m_lines.size() >= kMaxScriptCommands)
+            return error(number,
+                         "the script runs more than " + std::to_string(kMaxScriptCommands) + " commands");
+        m_lines.push_back(std::move(line));
+        return std::nullopt;
+    }
+
+    std::optional<ScriptError> include(std::int64_t number, const std::vector<std::string>& words) {
+        if (words.size() != 2) return error(number, "include takes one file");
+        if (!m_includeDir) return error(number, "include needs a script read from a file or standard input");
+        if (m_depth >= kMaxIncludeDepth)
+            return error(number, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " files");
+        const std::filesystem::path path = *m_includeDir / words[1];
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec))
+            return error(number, quoteWord(words[1]) + " is a directory");
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return error(number, "cannot read " + quoteWord(words[1]) + ": " + std::strerror(errno));
+        const std::string shown = m_file.empty() || words[1].starts_with('/')
+                                      ? words[1]
+                                      : (std::filesystem::path(m_file).parent_path() / words[1]).string();
+        ScriptReader included(m_lines, path.parent_path(), m_depth + 1);
+        return included.read(in, shown);
+    }
+
+    std::optional<ScriptError> repeat(std::int64_t number, const std::vector<std::string>& words) {
+        if (words.size() != 2) return error(number, "repeat takes a number of times");
+        int times = 0;
+        if (!parseNumber(words[1], times) || times < 1 || times > kMaxRepeat)
+            return error(number, quoteWord(words[1]) + " is not a whole number of times in 1.." +
+                                     std::to_string(kMaxRepeat));
+        m_blocks.push_back({number, m_lines.size(), times});
+        return std::nullopt;
+    }
+
+    std::optional<ScriptError> end(std::int64_t number, const std::vector<std::string>& words) {
+        if (words.size() != 1) return error(number, "end takes nothing");
+        if (m_blocks.empty()) return error(number, "end without repeat");
+        const Block block = m_blocks.back();
+        m_blocks.pop_back();
+        const std::size_t last = m_lines.size();
+        for (int again = 1; again < block.times; ++again) {
+            for (std::size_t i = block.first; i < last; ++i) {
+                if (auto e = add(number, m_lines[i])) return e;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<ScriptLine>& m_lines;
+    std::optional<std::filesystem::path> m_includeDir;
+    int m_depth;
+    std::string m_file;
+    std::vector<Block> m_blocks;
+};
+
+}  // namespace
+
+std::variant<std::vector<ScriptLine>, ScriptError> parseScript(
+    std::istream& in, const std::optional<std::filesystem::path>& includeDir) {
+    std::vector<ScriptLine> lines;
+    ScriptReader reader(lines, includeDir, 0);
+    if (auto error = reader.read(in, "")) return *error;
     return lines;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // The headless driver's script: one command a line, '#' starts a comment.
 // The whole script is parsed and checked before the first frame runs, so a
-// bad line stops the run before anything happens.
+// bad line stops the run before anything happens. Two lines shape the
+// script rather than run: "include FILE" reads FILE's lines in its place,
+// and "repeat N" ... "end" runs the lines between N times.
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,9 +23,13 @@ inline constexpr int kMaxCommandSeconds = 3600;  // game time one wait or frames
 inline constexpr int kMaxCommandFrames = kMaxCommandSeconds * 60;
 inline constexpr int kMaxDragMoves = 1000;
 inline constexpr int kMaxBotMoves = 10000;
-inline constexpr double kMaxCoordinate = 10000;           // design points, either sign
-inline constexpr long long kMaxClockSecond = 2147483647;  // the range of --clock
-inline constexpr int kMaxExpectDepth = 64;                // nesting of [ and { in an expect value
+inline constexpr double kMaxCoordinate = 10000;             // design points, either sign
+inline constexpr long long kMaxClockSecond = 2147483647;    // the range of --clock
+inline constexpr int kMaxExpectDepth = 64;                  // nesting of [ and { in an expect value
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;     // one line, without its newline
+inline constexpr int kMaxRepeat = 10000;                    // times of one repeat block
+inline constexpr int kMaxIncludeDepth = 8;                  // include within include
+inline constexpr std::size_t kMaxScriptCommands = 1000000;  // after includes and repeats
 
 struct WaitCommand {
     int frames = 0;
@@ -82,20 +91,28 @@ using Command = std::variant<WaitCommand, ClockCommand, TapCommand, DragCommand,
                              BotCommand, ExpectCommand, SeedCommand>;
 
 struct ScriptLine {
-    int number = 0;
+    std::int64_t number = 0;
+    std::string file;  // the included file the line comes from; empty: the script itself
     std::string text;
     Command command;
+    // "script line N", or "FILE line N" for a line of an included file.
+    std::string place() const;
 };
 
 struct ScriptError {
-    int line = 0;  // 0: the script as a whole (it could not be read)
+    std::int64_t line = 0;  // 0: the script as a whole (it could not be read)
     std::string message;
+    std::string file;  // as in ScriptLine
     std::string describe() const;
 };
 
 // Parses a whole script; on the first bad line returns its error. A leading
-// UTF-8 byte-order mark is skipped; a stream that fails while reading is an error.
-std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
+// UTF-8 byte-order mark is skipped; a stream that fails while reading is an
+// error, and so is a line longer than kMaxLineBytes. include FILE is read
+// from includeDir (the folder of the script; a file an include names looks
+// beside itself); without one an include is a bad line.
+std::variant<std::vector<ScriptLine>, ScriptError> parseScript(
+    std::istream& in, const std::optional<std::filesystem::path>& includeDir = std::nullopt);
 
 // Frames of 1/60 s in S seconds of game time (rounded to the nearest frame).
 int framesForSeconds(double seconds);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 
 #include "app/script_expect.h"
+#include "state/test_temp_dir.h"
 
 namespace {
 
@@ -103,11 +105,18 @@ TEST(Script, BadLinesNameTheirLine) {
         {"expect m_nHeartNum ==", "expect takes PATH OP VALUE"},
         {"expect labels[text=x == 3", "expect takes PATH OP VALUE"},
         {"expect m_nHeartNum == three", "'three' is not a JSON value"},
-        {"expect screen == " + std::string(50000, '[') + std::string(50000, ']'),
+        {"expect screen == " + std::string(30000, '[') + std::string(30000, ']'),
          "the value nests deeper than 64 levels"},
         // Echoed words are cut to a readable length and show no control characters.
-        {std::string(10'000'000, 'x'),  // NOLINT(bugprone-string-constructor): a 10 MB word on purpose
-         "unknown command '" + std::string(80, 'x') + "...'"},
+        {std::string(app::kMaxLineBytes, 'x'), "unknown command '" + std::string(80, 'x') + "...'"},
+        {std::string(app::kMaxLineBytes + 1, 'x'), "longer than 65536 bytes"},
+        {"repeat", "repeat takes a number of times"},
+        {"repeat 0", "'0' is not a whole number of times in 1..10000"},
+        {"repeat 10001", "'10001' is not a whole number of times in 1..10000"},
+        {"end", "end without repeat"},
+        {"repeat 2 3", "repeat takes a number of times"},
+        {"include", "include takes one file"},
+        {"include a.zs", "include needs a script read from a file or standard input"},
         {"ju\x1b[2Jmp", "unknown command 'ju?[2Jmp'"},
     };
     for (const auto& c : cases) {
@@ -146,6 +155,83 @@ TEST(Script, TakesTheEndsOfEveryRange) {
     EXPECT_EQ(expect.path, "labels[text=TIME UP!].x");
     EXPECT_EQ(expect.op, "==");
     EXPECT_EQ(expect.value, "a  b");
+}
+
+// The commands of a parsed script, as the words of their lines.
+std::vector<std::string> texts(const std::vector<app::ScriptLine>& lines) {
+    std::vector<std::string> out;
+    for (const app::ScriptLine& line : lines) out.push_back(line.place() + " " + line.text);
+    return out;
+}
+
+TEST(Script, RepeatUnrollsItsBlockAndNests) {
+    auto result = parse(
+        "repeat 2\n"
+        "  wait 1\n"
+        "  repeat 3  # nested\n"
+        "    clock +1\n"
+        "  end\n"
+        "end\n"
+        "dump\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptLine>>(result))
+        << std::get<app::ScriptError>(result).describe();
+    const std::vector<std::string> want = {
+        "script line 2   wait 1",     "script line 4     clock +1", "script line 4     clock +1",
+        "script line 4     clock +1", "script line 2   wait 1",     "script line 4     clock +1",
+        "script line 4     clock +1", "script line 4     clock +1", "script line 7 dump",
+    };
+    EXPECT_EQ(texts(std::get<std::vector<app::ScriptLine>>(result)), want);
+
+    auto open = parse("wait 1\nrepeat 2\nwait 1\n");
+    ASSERT_TRUE(std::holds_alternative<app::ScriptError>(open));
+    EXPECT_EQ(std::get<app::ScriptError>(open).describe(), "script line 2: repeat without end");
+    // Blocks that multiply past the bound are refused before anything runs.
+    auto huge = parse("repeat 10000\nrepeat 10000\nwait 0\nend\nend\n");
+    ASSERT_TRUE(std::holds_alternative<app::ScriptError>(huge));
+    EXPECT_EQ(std::get<app::ScriptError>(huge).message, "the script runs more than 1000000 commands");
+}
+
+TEST(Script, IncludeReadsAFileBesideTheScriptInPlace) {
+    TestTempDir dir;
+    std::filesystem::create_directories(dir.path() + "lib");
+    std::ofstream(dir.path() + "lib/start.zs") << "# the first steps\nwait 6.5\ninclude tap.zs\n";
+    std::ofstream(dir.path() + "lib/tap.zs") << "tap 240 400\n";
+    std::ofstream(dir.path() + "lib/bad.zs") << "wait 1\njump\n";
+    std::ofstream(dir.path() + "lib/open.zs") << "repeat 2\nwait 1\n";
+    std::ofstream(dir.path() + "lib/loop.zs") << "include loop.zs\n";
+
+    std::istringstream in("include lib/start.zs\nrepeat 2\ninclude lib/tap.zs\nend\ndump\n");
+    auto result = app::parseScript(in, dir.path());
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptLine>>(result))
+        << std::get<app::ScriptError>(result).describe();
+    const std::vector<std::string> want = {
+        "'lib/start.zs' line 2 wait 6.5",
+        "'lib/tap.zs' line 1 tap 240 400",
+        "'lib/tap.zs' line 1 tap 240 400",
+        "'lib/tap.zs' line 1 tap 240 400",
+        "script line 5 dump",
+    };
+    EXPECT_EQ(texts(std::get<std::vector<app::ScriptLine>>(result)), want);
+
+    const struct {
+        const char* script;
+        std::string error;
+    } cases[] = {
+        {"include lib/bad.zs\n", "'lib/bad.zs' line 2: unknown command 'jump'"},
+        // A block opens and closes in one file.
+        {"include lib/open.zs\nend\n", "'lib/open.zs' line 1: repeat without end"},
+        {"wait 1\ninclude lib/none.zs\n",
+         "script line 2: cannot read 'lib/none.zs': No such file or directory"},
+        {"include lib\n", "script line 1: 'lib' is a directory"},
+        {"include lib/loop.zs\n", "'lib/loop.zs' line 1: includes nest deeper than 8 files"},
+        {"include lib/tap.zs lib/tap.zs\n", "script line 1: include takes one file"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream bad(c.script);
+        auto parsed = app::parseScript(bad, dir.path());
+        ASSERT_TRUE(std::holds_alternative<app::ScriptError>(parsed)) << c.script;
+        EXPECT_EQ(std::get<app::ScriptError>(parsed).describe(), c.error) << c.script;
+    }
 }
 
 // A stream that fails while it is read, as a disk error would.
