@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_saveTutoRankOk=1
 # Customers come in during the ready banner; each walks in with its order
 # balloon, drawn on every step of the walk 18 points left of the customer.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 0.7
 frames 30

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_saveTutoRankOk=0
 # The player's first ranking game ends as when time is up once the score
 # passes 2000; the rule is saved and does not come again.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 5
 bot 500

@@ -2,11 +2,7 @@
 # Chapter 1, mission 2 (score over 3000): the goal and its live count on the
 # counter, the goal banner when the goal ends the game, and a result whose
 # coin number is every coin booked (6, the mission's own, none from customers).
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 tap 240 458
 wait 0.3
 tap 240 52

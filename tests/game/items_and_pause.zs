@@ -1,39 +1,23 @@
 # fixture: m_saveTutorialOk=1 m_saveTutoRankOk=1
 # The two in-game items and the pause in a ranking game, with the wall
 # clock moved by hand; and a minute away from the app costs one second.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 0.7
 clock hold
 wait 1.5
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 5
+    clock +1
+    wait 0.2
+end
 wait 1.5
 dump
 expect m_nGamePlayFlag == 1
 expect ex_nPlayTime == 60
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 5
+    clock +1
+    wait 0.2
+end
 dump
 expect ex_nPlayTime == 55
 # More time above 49 seconds cuts to 60; below it adds 10.
@@ -42,36 +26,10 @@ wait 0.2
 dump
 expect ex_nPlayTime == 60
 expect m_Item01Num == 1
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 15
+    clock +1
+    wait 0.2
+end
 tap 40 762
 wait 0.2
 dump
@@ -91,12 +49,10 @@ dump nodes
 expect m_nGamePlayFlag == 13
 expect m_nPreGamePlayFlag == 1
 expect items[image=game/newgame/new_game_017.png].enabled == false
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 3
+    clock +1
+    wait 0.2
+end
 dump
 expect ex_nPlayTime == 55
 tap 131 290
@@ -125,20 +81,10 @@ expect m_Item02Num == 1
 wait 1.5
 dump
 expect m_nGameEndFlag == 0
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 7
+    clock +1
+    wait 0.2
+end
 dump
 expect ex_nDoubleTime == 3
 tap 112 762

@@ -2,11 +2,7 @@
 # Chapter 0, sub-mission 1: the game ends at once, with no end banner, when
 # the score passes 3000; the result shows the success title and only the ok
 # button, which leads back to the sub-missions.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 tap 240 458
 wait 0.3
 dump

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_saveTutoRankOk=1 m_nHeartNum=5
 # QUIT in the pause box leaves the game; the next game starts with its
 # ready banner and countdown, not in the pause of the game that was left.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 3
 key escape

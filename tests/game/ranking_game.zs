@@ -4,11 +4,7 @@
 # five second changes, the start banner, play; the clock shows 60 .. 0 and
 # the 61st second change in play brings the end banner; bonus time sets off
 # every bomb left and the result books the game.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 0.7
 clock hold
@@ -24,14 +20,10 @@ expect m_nGamePlayFlag == 12
 wait 3
 dump
 expect m_nGamePlayFlag == 12
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 4
+    clock +1
+    wait 0.2
+end
 dump
 expect m_nGamePlayFlag == 12
 clock +1
@@ -53,104 +45,10 @@ wait 0.2
 dump
 expect ex_nPlayTime == 59
 expect m_nGamePlayFlag == 1
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 49
+    clock +1
+    wait 0.2
+end
 dump
 expect ex_nPlayTime == 10
 expect m_nGamePlayFlag == 1
@@ -162,24 +60,10 @@ wait 0.2
 dump
 expect ex_nPlayTime == 9
 expect m_nGamePlayFlag == 1
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
-clock +1
-wait 0.2
+repeat 9
+    clock +1
+    wait 0.2
+end
 dump
 expect ex_nPlayTime == 0
 expect m_nGamePlayFlag == 1
@@ -190,14 +74,10 @@ expect m_nGamePlayFlag == 7
 expect ex_nPlayTime == 0
 expect m_bSoundPlay[2] == 0
 # End banner, bonus banner, then every bomb left goes off.
-wait 5
-clock +1
-wait 5
-clock +1
-wait 5
-clock +1
-wait 5
-clock +1
+repeat 4
+    wait 5
+    clock +1
+end
 wait 1
 dump board
 expect m_nGamePlayFlag == 0

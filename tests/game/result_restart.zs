@@ -2,11 +2,7 @@
 # A ranking game left to run out: the result's restart spends the last
 # heart and sets up the same game again; the next restart asks the host,
 # whose no-heart answer leaves the game screen for the missions.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 0.7
 dump

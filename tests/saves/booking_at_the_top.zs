@@ -2,11 +2,7 @@
 # Level, coins and the missions-cleared counter at the top of int: the level
 # reads as 99, and booking a cleared mission game keeps coins and counter at
 # their top instead of overflowing.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 tap 240 458
 wait 0.3
 tap 240 52

@@ -1,9 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nHeartNum=2147483647 m_nMoney=500
 # Hearts of INT_MAX read as the most hearts there are; five more do not fit,
 # so the purchase on the coin shop is refused before any coin is spent.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 dump nodes
 expect m_nHeartNum == 99999
 expect labels[1].text == "+99994"

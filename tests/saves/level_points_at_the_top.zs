@@ -2,9 +2,7 @@
 # At the top level the level no longer grows but points still add up: a
 # progress file holding 5000 points reads back as 5000, and the customers
 # served in a game add to them.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 dump
 expect m_nLevel == 99
 expect m_nLevelCnt == 5000

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nHeartNum=-1 m_savePreTime=1767225600 m_Item01Num=-1 m_Item02Num=-2147483648
 # Negative hearts and item counts read as none; the item shop shows 0 for
 # each, and starting a game asks for a heart.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 dump nodes
 expect screen == 4
 expect m_nHeartNum == 0

@@ -1,9 +1,7 @@
 # fixture: m_nHeartNum=3 m_saveTutorialOk=1 m_savePreTime=1767225600
 # The wall clock set back while the bar is up: the countdown shows at most
 # the hour-long wait a read allows (70:0), however far back it went.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 dump nodes
 expect screen == 10
 expect labels[x=374][y=615].text == "9:53"

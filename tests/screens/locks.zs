@@ -2,9 +2,7 @@
 # Chapter 1 cleared opens chapter 2; chapters 3 and 4 are drawn locked
 # (muted row and padlock) and a tap on one asks the host for its note and
 # changes nothing. In chapter 2, missions 3 to 5 are drawn locked.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 dump nodes
 expect screen == 10
 expect sprites[image=mission/newmission/lock_badge.png].length == 2

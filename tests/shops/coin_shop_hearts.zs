@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMoney=250 m_nHeartNum=3 m_savePreTime=1767225600
 # On the coin shop, as everywhere, the status bar settles five hearts for
 # 100 coins; the first purchase earns trophy 12.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 425 673
-wait 0.3
+include ../preludes/coin_shop.zs
 host okHeart
 wait 0.3
 dump

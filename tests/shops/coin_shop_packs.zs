@@ -3,11 +3,7 @@
 # both: pack 3 credits 1800 (not 3000), pack 4 2400, and the first purchase
 # earns trophy 13 with its popup. A pack confirmed while the popup is up is
 # credited at once too (pack 5: 3000). A pack button only asks the host.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 425 673
-wait 0.3
+include ../preludes/coin_shop.zs
 dump
 expect screen == 5
 expect m_nPreFlag == 10

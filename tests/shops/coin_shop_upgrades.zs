@@ -3,11 +3,7 @@
 # trophy 11's counter to 1 without a popup. The next upgrade is refused for
 # coins; the host answers with the coin page (upgradeGoldShop) and then
 # grants the upgrade (upgradeShop), which earns trophy 11 with its popup.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 425 673
-wait 0.3
+include ../preludes/coin_shop.zs
 tap 340 477
 wait 0.2
 dump nodes

@@ -2,11 +2,7 @@
 # The host's itemShopGoldShop: the item shop and the sub-missions go to the
 # coin shop and come back to themselves; on the coin shop it turns to the
 # coin page.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 tap 240 544
 wait 0.3
 dump

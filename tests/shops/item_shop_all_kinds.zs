@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMoney=3500 m_savePimoLv=0,9,2,0,0,0,0 m_savePimoLock=1,1,1,1,1,1,1
 # The all-kinds level-up is priced by the highest level (kind 1 at 9: 3500)
 # and raises every kind but the one at the top.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 385 415
 wait 0.2
 dump nodes

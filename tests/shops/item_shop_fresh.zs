@@ -3,11 +3,7 @@
 # top-left icon (item 4, kind 3), price 100 and level 1 under every kind.
 # Exactly the price buys a level; one coin less than the next price asks the
 # host to tell the player.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 dump nodes
 expect screen == 4
 expect sprites[x=94][y=533].image == "item/newitem/new_menu_131.png"

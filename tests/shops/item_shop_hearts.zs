@@ -3,11 +3,7 @@
 # status bar (five hearts for 100 coins, trophy 12 and its popup, which
 # holds the shop's buttons until touched). Then start spends a heart with
 # its fading icon and opens the game.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 0.3
 dump

@@ -3,11 +3,7 @@
 # whatever the level of kind 3; its button does nothing. Consumable 1 at 98
 # still buys three (101) and is then refused; consumable 2 without enough
 # coins asks the host.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 385 530
 wait 0.2
 dump nodes

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMoney=600 m_nMissionSuccess=1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
 # Chapters 0, 1 and 2 complete: all seven locks open, the all-kinds level-up
 # included, and no lock sprite is left.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 dump nodes
 expect m_savePimoLock == [1, 1, 1, 1, 1, 1, 1, 0]
 expect sprites[x=323][y=619].image == "main/newmain/new_menu_090.png"

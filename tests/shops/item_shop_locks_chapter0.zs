@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMoney=1000 m_nMissionSuccess=1,1,1,1,1
 # Chapter 0 complete: entering the shop opens lock entries 0 and 1 (grid
 # slots 1 and 2) and saves them; slots 3..7 keep their lock sprites.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 dump nodes
 expect m_savePimoLock == [1, 1, 0, 0, 0, 0, 0, 0]
 # Lock sprites over slots 3, 4, 5, 6, 7 only.

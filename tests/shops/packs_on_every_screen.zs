@@ -3,9 +3,7 @@
 # two in one frame both, and reaches the disk at once: a pack and five
 # hearts on the missions screen, two packs on the sub-missions, the item
 # shop and in a game, and a pack confirmed in the frame the app ends.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 host saveGold 3
 host okHeartPurchase
 frames 1

@@ -2,11 +2,7 @@
 # A damaged progress file: piece levels outside 0..9, lock words other than
 # 0 and 1, a shop level above 2 and negative coins. The read brings each to
 # the nearest valid value, every screen shows it and nothing breaks.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 dump nodes
 expect screen == 4
 expect labels[x=289][y=385].text == "Lv.10"

@@ -1,8 +1,6 @@
 # fixture: m_saveTutorialOk=1 m_nMissionSuccess=1,1,1,1,1,1,1,1,1,1,1,1,1,1,1
 # Chapter 3: its own name, bars and goals; the last goal text is smaller.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 tap 240 140
 wait 0.3
 dump nodes

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1
 # A fresh chapter: only sub-mission 0 opens (the item shop); the others ask
 # the host to say they are not open yet. No goal is yellow, no mark shown.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 dump nodes
 expect screen == 11
 expect sprites[x=193][y=618].image == "mission/newmission/new_menu_102.png"

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMissionSuccess=1,1
 # Sub-missions 0 and 1 succeeded: 0, 1 and 2 open, 3 and 4 do not; the
 # goals of 0 and 1 are yellow, with success marks on rows 0 and 1.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 dump nodes
 expect screen == 11
 expect labels[text=Clear over 30 pieces].color == [255, 255, 0]

@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nMoney=4805
 # The upgrade takes its coins and lengthens the shop in one step: leaving in
 # the same frame as the tap loses neither.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 425 673
-wait 0.3
+include ../preludes/coin_shop.zs
 tap 340 477
 wait 0.2
 tap 240 153

@@ -3,11 +3,7 @@
 # the item shop, start (one heart spent with its fading icon), a game that
 # clears more than 30 pieces, the result, and back on the sub-missions the
 # goal is yellow with its success mark.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 398
-wait 0.3
+include ../preludes/chapter0.zs
 dump nodes
 expect screen == 11
 expect labels[text=Clear over 30 pieces].color == [255, 255, 255]

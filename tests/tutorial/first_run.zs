@@ -15,10 +15,9 @@ expect items[image=mission/newmission/new_menu_096.png].enabled == false
 expect items[image=mission/newmission/new_menu_100.png].enabled == false
 
 # Mission tutorial: four touches anywhere, one balloon each.
-tap 240 250
-tap 240 250
-tap 240 250
-tap 240 250
+repeat 4
+    tap 240 250
+end
 wait 0.2
 dump
 expect screen == 22
@@ -67,12 +66,9 @@ expect m_bTutoGameOpen == 1
 expect m_nGamePlayFlag == 11
 
 # Tutorial game: six touches keep the game in its drop-in phase.
-tap 240 300
-tap 240 300
-tap 240 300
-tap 240 300
-tap 240 300
-tap 240 300
+repeat 6
+    tap 240 300
+end
 wait 0.3
 dump
 expect m_nTutoMissionFlag == 6

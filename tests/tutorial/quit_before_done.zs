@@ -3,11 +3,9 @@
 wait 6.5
 tap 240 400
 wait 0.2
-tap 240 250
-tap 240 250
-tap 240 250
-tap 240 250
-tap 240 250
+repeat 5
+    tap 240 250
+end
 wait 0.3
 tap 240 484
 wait 0.3
@@ -18,9 +16,9 @@ tap 240 52
 wait 0.3
 dump
 expect screen == 24
-tap 240 300
-tap 240 300
-tap 240 300
+repeat 3
+    tap 240 300
+end
 wait 0.3
 # Two presses of the back key end the game.
 key back

@@ -2,9 +2,7 @@
 # Hearts bought on the trophy screen earn trophy 12, but the trophy screen
 # shows no popup: the trophy stays pending, touches stay on, and the
 # coin-shop button opens the coin shop at once, which drops the popup.
-wait 6.5
-tap 240 400
-wait 0.3
+include ../preludes/missions.zs
 tap 188 26
 wait 0.3
 tap 416 689

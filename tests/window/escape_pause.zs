@@ -1,11 +1,7 @@
 # fixture: m_saveTutorialOk=1 m_nHeartNum=5 m_savePreTime=1767225600
 # In a game Esc presses the pause button, and in the pause box "continue":
 # the game picks up in the phase it left, its clock held meanwhile.
-wait 6.5
-tap 240 400
-wait 0.3
-tap 240 484
-wait 0.3
+include ../preludes/ranking_item_shop.zs
 tap 240 52
 wait 0.7
 dump
