@@ -707,6 +707,59 @@ TEST_F(SaveFiles, AJournalThatCannotBeRemovedIsMarkedDoneOrReplacedByTheNextSave
     EXPECT_EQ(s_renames, 4);
 }
 
+TEST_F(SaveFiles, AReplayedJournalThatStaysIsReplacedBeforeAnyOfItsFilesChanges) {
+    store(path("zumpelChinaSave.journal"),
+          encodeJournal({{"zumpelChinaJuce.dat", Bytes(40).word(0, 13).str()},
+                         {"zumpelChinaSave.dat", Bytes(188).word(4, 150).str()}}));
+    // The journal can be neither removed nor replaced until told otherwise.
+    static std::string s_journal;
+    static std::atomic<bool> s_stuck{true};
+    s_journal = path("zumpelChinaSave.journal");
+    FileSystemCalls calls = systemFileCalls();
+    calls.unlink = [](const char* name) {
+        if (s_journal == name) {
+            errno = EPERM;
+            return -1;
+        }
+        return ::unlink(name);
+    };
+    calls.rename = [](const char* from, const char* to) {
+        if (s_stuck && s_journal == to) {
+            errno = EIO;
+            return -1;
+        }
+        return std::rename(from, to);
+    };
+    setFileSystemCalls(calls);
+    for (const FileCase& file : kFiles) {
+        if (!file.read()) file.write();
+    }
+    flushSaveFiles();
+    EXPECT_EQ(m_nMoney, 150);
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), Bytes(188).word(4, 150).str());
+
+    // A save that cannot replace the journal first is not made: the old
+    // journal would replay over it.
+    m_nMoney = 60;
+    EXPECT_FALSE(zumpelSaveFileWrite());
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")), Bytes(188).word(4, 150).str());
+    EXPECT_TRUE(takeSaveFailureNotice());
+
+    s_stuck = false;
+    retryFailedWrites();
+    flushSaveFiles();
+    setFileSystemCalls(systemFileCalls());
+    EXPECT_EQ(contentsOf(path("zumpelChinaSave.dat")).substr(4, 4), Bytes(4).word(0, 60).str());
+    TestTempDir later;
+    for (const FileCase& file : kFiles) std::filesystem::copy_file(path(file.name), later.path() + file.name);
+    std::filesystem::copy_file(path("zumpelChinaSave.journal"), later.path() + "zumpelChinaSave.journal");
+    setSaveDirectory(later.path());
+    initZumpel();
+    launch();
+    EXPECT_EQ(m_nMoney, 60);
+    EXPECT_EQ(m_nHeartNum, 13);
+}
+
 TEST_F(SaveFiles, AReplayThatCannotWriteAFilePlaysItFromTheJournalAndKeepsIt) {
     const std::string hearts = Bytes(40).word(0, 13).str();
     const std::string progress = Bytes(188).word(4, 150).str();
