@@ -7,10 +7,9 @@ namespace host {
 
 namespace {
 
-constexpr float kFadeInSeconds = 0.4f;
-constexpr float kPulseSeconds = 0.6f;
-constexpr float kPulseScale = 1.08f;
-constexpr std::uint8_t kDimmest = 140;
+// It fades in and then stands still: a game waiting for a move stays a
+// frame that draws nothing new.
+constexpr float kFadeInSeconds = 0.5f;
 
 }  // namespace
 
@@ -24,12 +23,7 @@ HintLayer::HintLayer(engine::Vec2 first, engine::Vec2 second) {
         auto frame = engine::Sprite::create("host/hint_frame.png");
         frame->setPosition(at);
         frame->setOpacity(0);
-        frame->runAction(engine::sequence(
-            engine::fadeIn(kFadeInSeconds),
-            engine::repeatForever(engine::sequence(
-                engine::spawn(engine::scaleTo(kPulseSeconds, kPulseScale),
-                              engine::fadeTo(kPulseSeconds, kDimmest)),
-                engine::spawn(engine::scaleTo(kPulseSeconds, 1), engine::fadeTo(kPulseSeconds, 255))))));
+        frame->runAction(engine::fadeIn(kFadeInSeconds));
         addChild(std::move(frame));
     }
 }

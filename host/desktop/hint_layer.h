@@ -1,5 +1,5 @@
 #pragma once
-// The hint when stuck: a soft frame pulsing round each of the two pieces
+// The hint when stuck: a soft frame fading in round each of the two pieces
 // an exchange would match, over the board. It takes no input, so the next
 // touch reaches the game (and the window takes the hint away).
 
