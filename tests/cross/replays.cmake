@@ -41,6 +41,7 @@ foreach(script ${scripts})
     get_filename_component(name ${script} NAME)
   endif()
   string(REGEX REPLACE "\\.zs$" "" name "${name}")
+  string(REGEX REPLACE "^cross/" "" name "${name}")
   string(REPLACE "/" "_" name "${name}")
   add_test(NAME cross_${name}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/replay_compare.sh ${ZUMPEL_HOST_BUILD}/zumpel ${ZUMPEL_DRIVER}
