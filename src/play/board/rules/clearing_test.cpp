@@ -149,8 +149,13 @@ TEST_F(ClearingTest, CascadeWithBigMatchAndFiveGroupsLeavesOneBombOfEachKind) {
         board.startPuzzleCheck();
         ASSERT_EQ(state.m_nComboCount, 5);
         ASSERT_TRUE(state.m_bBigMatch);
-        settle();
+        const std::vector<BoardReport> reports = settle();
         ASSERT_EQ(m_nGamePlayFlag, phase::kPlay) << seed;
+        // Only the last step, the end of the cascade, places bombs.
+        for (std::size_t i = 0; i + 1 < reports.size(); ++i)
+            EXPECT_EQ(reports[i].columnBombs + reports[i].rowBombs, 0) << seed << " step " << i;
+        EXPECT_EQ(reports.back().columnBombs, 1) << seed;
+        EXPECT_EQ(reports.back().rowBombs, 1) << seed;
         EXPECT_EQ(countCode(board, kColumnBomb), 2) << seed;
         EXPECT_EQ(countCode(board, kRowBomb), 2) << seed;
         EXPECT_EQ(state.m_PuzzleBoard[38].m_nKind, kColumnBomb);
