@@ -32,8 +32,10 @@ void StuckHint::touched() {
 
 void StuckHint::frame(float dt) {
     const GamePhases* game = GamePhases::current();
-    const bool playing = m_enabled && game != nullptr && m_nGamePlayFlag == phase::kPlay &&
-                         !game->board().rules().exchangePending() && !host::DesktopHost::isAsking();
+    // The tutorial game points at its own moves.
+    const bool playing = m_enabled && game != nullptr && m_nGameFlag == kScreenGame &&
+                         m_nGamePlayFlag == phase::kPlay && !game->board().rules().exchangePending() &&
+                         !host::DesktopHost::isAsking();
     if (!playing) {
         touched();
         return;

@@ -2,7 +2,8 @@
 // The hint when stuck, in the window: after 15 s of play without a touch,
 // the desktop host frames one exchange that the board's move search finds;
 // the next touch takes it away. It counts only in the play phase of a
-// game with no host dialog up; leaving play takes the hint away too.
+// game (not the tutorial game) with no host dialog up; leaving play takes
+// the hint away too.
 
 namespace app {
 
