@@ -8,6 +8,7 @@
 #include "engine/menu.h"
 #include "host/desktop/desktop_host.h"
 #include "play/rules/phase_machine.h"
+#include "state/asset_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 
@@ -19,10 +20,10 @@ namespace {
 // back button, the OK of the help pages and the result, the game's pause
 // button and the pause box's continue.
 constexpr std::array<std::string_view, 4> kBackPictures{
-    "mission/newmission/new_menu_094.png",
-    "result/newresult/new_result_010.png",
-    "game/newgame/new_game_025.png",
-    "main/newmain/continue_end_btn_00.png",
+    asset::kBackButton,
+    asset::kOkButton,
+    asset::kPauseButton,
+    asset::kContinueButton,
 };
 
 bool isBackButton(const engine::MenuItemImage& item) {

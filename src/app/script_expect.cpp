@@ -1,7 +1,10 @@
 #include "app/script_expect.h"
 
 #include <charconv>
+#include <string_view>
 #include <vector>
+
+#include "state/asset_ids.h"
 
 namespace app {
 
@@ -62,7 +65,17 @@ private:
     bool select(const std::string& inside) {
         const std::size_t equals = inside.find('=');
         const std::string field = inside.substr(0, equals);
-        const std::string wanted = inside.substr(equals + 1);
+        std::string wanted = inside.substr(equals + 1);
+        // @name reads the picture of that name (state/asset_ids.h).
+        if (wanted.starts_with('@')) {
+            const std::optional<std::string_view> picture =
+                asset::pictureNamed(std::string_view(wanted).substr(1));
+            if (!picture) {
+                m_problem = quoteWord(wanted) + " names no picture";
+                return false;
+            }
+            wanted = std::string(*picture);
+        }
         std::vector<const nlohmann::json*> chosen;
         if (m_selection) {
             for (const nlohmann::json* element : *m_selection)
@@ -103,6 +116,7 @@ private:
 
     // A failed step inside a selection says how many elements it held.
     PathLookup failed() const {
+        if (!m_problem.empty()) return {std::nullopt, m_problem};
         if (!m_selection) return missing();
         const std::string selected = shownWord(m_path.substr(0, m_selectedUpTo));
         if (m_selection->empty()) return {std::nullopt, selected + " selects nothing in the last output"};
@@ -113,6 +127,7 @@ private:
     const std::string& m_path;
     std::optional<std::vector<const nlohmann::json*>> m_selection;
     std::size_t m_selectedUpTo = 0;
+    std::string m_problem;
 };
 
 bool compareValues(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {

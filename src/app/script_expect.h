@@ -7,7 +7,8 @@
 // "items[image=result/newresult/new_result_003.png].enabled"). A selection
 // read by a key or at the end of the path must hold exactly one element;
 // [N] picks the N-th of several, ".length" counts them, and another
-// [FIELD=VALUE] narrows it ("labels[x=94][y=480].text").
+// [FIELD=VALUE] narrows it ("labels[x=94][y=480].text"). A VALUE @NAME is
+// the picture of that name in state/asset_ids.h ("items[image=@buyButton]").
 
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -264,7 +264,8 @@ TEST(Script, ExpectationsLookUpPathsAndCompare) {
         "screen": 10, "requests": [{"name": "doNoHeart", "arg": 0}], "board": {"play": [[1, 1, 0]]},
         "labels": [{"text": "TIME UP!", "x": 240, "y": 400}, {"text": "100", "x": 345.5, "y": 180},
                    {"text": "100", "x": 100, "y": 180}],
-        "items": [{"image": "a.png", "enabled": true}, {"image": "b.png", "enabled": false}]})");
+        "items": [{"image": "a.png", "enabled": true}, {"image": "b.png", "enabled": false},
+                  {"image": "item/newitem/new_menu_144.png", "enabled": true}]})");
     const struct {
         const char* path;
         const char* op;
@@ -293,6 +294,9 @@ TEST(Script, ExpectationsLookUpPathsAndCompare) {
         {"labels[text=100].x", "==", "345.5", false},
         {"labels[text=TIME UP].x", "==", "240", false},
         {"screen[text=10]", "==", "10", false},
+        // A picture by its name in the asset ids.
+        {"items[image=@buyButton].enabled", "==", "true", true},
+        {"items[image=@levelUpButton].length", "==", "0", true},
     };
     for (const auto& c : cases) {
         app::ExpectCommand expect{c.path, c.op, nlohmann::json::parse(c.value)};
@@ -305,6 +309,8 @@ TEST(Script, ExpectationsLookUpPathsAndCompare) {
               "labels[text=100] selects 2 elements");
     EXPECT_EQ(app::checkExpectation(last, {"labels[text=100][2].x", "==", 1}),
               "labels[text=100] selects 2 elements");
+    EXPECT_EQ(app::checkExpectation(last, {"items[image=@buy].enabled", "==", true}),
+              "'@buy' names no picture");
     EXPECT_EQ(app::checkExpectation(last, {"labels[text=1][y=180].x", "==", 1}),
               "labels[text=1][y=180] selects nothing in the last output");
     // A long path from the script is cut in the message like any echoed word.

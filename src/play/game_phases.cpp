@@ -9,6 +9,7 @@
 #include "play/zumpelNewGameBgLayer.h"
 #include "result/zumpelResultLayer.h"
 #include "sound/sound.h"
+#include "state/asset_ids.h"
 #include "state/globals.h"
 #include "ui/add_nodes.h"
 #include "ui/banner_slide.h"
@@ -73,9 +74,8 @@ void GamePhases::createBannersAndPopup() {
     m_pauseVeil = addChild(std::move(pauseVeil));
     m_pausePopup = ui::addHiddenSprite(*this, "main/newmain/continue_end_main.png", kCx, kCy);
     engine::Menu* menu = ui::addMenu(*this);
-    m_continue = ui::addImageButton(*menu, "main/newmain/continue_end_btn_00.png",
-                                    "main/newmain/continue_end_btn_01.png", kCx - 109, kCy - 110,
-                                    [this] { scb_ContinueBtn(); });
+    m_continue = ui::addImageButton(*menu, asset::kContinueButton, "main/newmain/continue_end_btn_01.png",
+                                    kCx - 109, kCy - 110, [this] { scb_ContinueBtn(); });
     m_end = ui::addImageButton(*menu, "main/newmain/continue_end_btn_10.png",
                                "main/newmain/continue_end_btn_11.png", kCx + 108, kCy - 110,
                                [this] { scb_EndBtn(); });

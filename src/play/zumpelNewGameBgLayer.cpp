@@ -8,6 +8,7 @@
 #include "play/rules/item_rules.h"
 #include "play/rules/phase_machine.h"
 #include "screens/rules/level_rules.h"
+#include "state/asset_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
 #include "ui/add_nodes.h"
@@ -67,8 +68,8 @@ void zumpelNewGameBgLayer::init() {
                                   kCx - 200, kCy + 362, [this] { scb_Item01Btn(); });
     m_item02 = ui::addImageButton(*menu, "game/newgame/new_game_019.png", "game/newgame/new_game_020.png",
                                   kCx - 128, kCy + 362, [this] { scb_Item02Btn(); });
-    m_exit = ui::addImageButton(*menu, "game/newgame/new_game_025.png", "game/newgame/new_game_026.png",
-                                kCx + 217, kCy + 373, [this] { scb_ExitBtn(); });
+    m_exit = ui::addImageButton(*menu, asset::kPauseButton, "game/newgame/new_game_026.png", kCx + 217,
+                                kCy + 373, [this] { scb_ExitBtn(); });
 
     ui::addSprite(*this, "game/newgame/new_game_024.png", kCx - 174, kCy + 383);
     ui::addSprite(*this, "game/newgame/new_game_024.png", kCx - 101, kCy + 383);

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "sound/sound.h"
+#include "state/asset_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
@@ -59,8 +60,7 @@ void zumpelResultLayer::init() {
     m_next = ui::addImageButton(*menu, "result/newresult/new_result_005.png",
                                 "result/newresult/new_result_006.png", kCx - 106, kCy - 178,
                                 [this] { scb_ResultBtn(); });
-    m_ok = ui::addImageButton(*menu, "result/newresult/new_result_010.png",
-                              "result/newresult/new_result_011.png", kCx, kCy - 178,
+    m_ok = ui::addImageButton(*menu, asset::kOkButton, "result/newresult/new_result_011.png", kCx, kCy - 178,
                               [this] { scb_ResultBtn(); });
     for (engine::MenuItemImage* button : {m_restart, m_next, m_ok}) ui::showButton(*button, false);
     m_goalBanner = ui::addHiddenSprite(*this, "game/newgame/t_goal.png");

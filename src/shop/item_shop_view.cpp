@@ -4,6 +4,7 @@
 
 #include "shop/rules/item_shop_layout.h"
 #include "shop/rules/item_shop_tables.h"
+#include "state/asset_ids.h"
 #include "ui/add_nodes.h"
 
 namespace layout = item_shop_layout;
@@ -53,10 +54,10 @@ ItemShopView::ItemShopView(engine::Node& parent, TextCatalogue::Section texts, H
 
     // The two purchase buttons share a second menu and one place.
     engine::Menu* purchase = ui::addMenu(parent);
-    m_levelUpButton = addButton(*purchase, "item/newitem/new_menu_146.png", "item/newitem/new_menu_147.png",
-                                layout::kPurchaseButton, std::move(handlers.levelUp));
-    m_buyButton = addButton(*purchase, "item/newitem/new_menu_144.png", "item/newitem/new_menu_145.png",
-                            layout::kPurchaseButton, std::move(handlers.buy));
+    m_levelUpButton = addButton(*purchase, asset::kLevelUpButton, "item/newitem/new_menu_147.png",
+                                layout::kPurchaseButton, std::move(handlers.levelUpButton));
+    m_buyButton = addButton(*purchase, asset::kBuyButton, "item/newitem/new_menu_145.png",
+                            layout::kPurchaseButton, std::move(handlers.buyButton));
     ui::showButton(*m_levelUpButton, false);
     ui::showButton(*m_buyButton, false);
 

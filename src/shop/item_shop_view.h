@@ -16,10 +16,12 @@
 
 class ItemShopView {
 public:
+    // Named after the buttons' pictures (state/asset_ids.h); the layers bind
+    // them by name.
     struct Handlers {
         std::function<void(int item)> icon;
-        std::function<void()> levelUp;  // the level-up button
-        std::function<void()> buy;      // the buy button
+        std::function<void()> levelUpButton;
+        std::function<void()> buyButton;
         std::function<void()> start;
     };
 

@@ -1,5 +1,6 @@
 #include "shop/zumpelItemShopNewLayer.h"
 
+#include "shop/rules/item_shop_rules.h"
 #include "shop/rules/stored_values.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
@@ -13,10 +14,10 @@ void zumpelItemShopNewLayer::init() {
     setTouchEnabled(false);
     m_view.emplace(*this, ui::screenTexts().section("new_item_shop"),
                    ItemShopView::Handlers{
-                       [this](int item) { itecIconTouch(item); },
-                       [this] { itemBuyBtn_01(); },
-                       [this] { itemBuyBtn_02(); },
-                       [this] { itemStart(); },
+                       .icon = [this](int item) { itecIconTouch(item); },
+                       .levelUpButton = [this] { itemBuyBtn_01(); },
+                       .buyButton = [this] { itemBuyBtn_02(); },
+                       .start = [this] { itemStart(); },
                    });
 
     checkSinario();

@@ -103,6 +103,7 @@ inline constexpr int kMusicSlots = 7;      // m_bSoundPlay: music ids 0..4 used
 // Sizes of the shared tables.
 inline constexpr int kLevelBands = 5;      // zumpelLevelMaxNum
 inline constexpr int kShopItemCount = 12;  // m_nItemPrice, m_cItemPath: the item-shop entries
+inline constexpr int kHeartsItem = 10;     // five hearts, also sold by the status bar
 inline constexpr int kNameTitleCount = 13;
 inline constexpr int kGuestPoses = 4;       // m_szGuestPng: pictures per customer kind
 inline constexpr int kCellCodeCount = 9;    // m_szNewPuzzleName: pieces 0..6, two bombs

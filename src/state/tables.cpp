@@ -3,6 +3,9 @@
 const int zumpelLevelMaxNum[kLevelBands] = {40, 60, 80, 100, 120};
 
 const int m_nItemPrice[kShopItemCount] = {20, 20, 20, 20, 20, 20, 20, 1000, 195, 150, 100, 0};
+const int m_nItemPriceLevel[kMaxPieceLevel] = {100, 115, 140, 175, 220, 275, 340, 415, 595};
+const int m_nItemAllPriceLevel[kMaxPieceLevel + 1] = {600,  700,  850,  1100, 1400,
+                                                      1700, 2100, 2600, 3000, 3500};
 
 const int kCoinPackCredit[kCoinPackCount] = {200, 500, 1200, 1800, 2400, 3000};
 

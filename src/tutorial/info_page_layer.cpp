@@ -5,6 +5,7 @@
 
 #include "engine/label.h"
 #include "engine/menu.h"
+#include "state/asset_ids.h"
 #include "state/screen_requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
@@ -33,8 +34,8 @@ void InfoPageLayer::init() {
     const TextCatalogue::Section texts = ui::screenTexts().section(m_page.section);
 
     engine::Menu* menu = ui::addMenu(*this);
-    ui::addImageButton(*menu, "result/newresult/new_result_010.png", "result/newresult/new_result_011.png",
-                       240, 100, [this] { helpOk_Btn(); });
+    ui::addImageButton(*menu, asset::kOkButton, "result/newresult/new_result_011.png", 240, 100,
+                       [this] { helpOk_Btn(); });
 
     // A missing line reads as empty and keeps its place.
     for (int i = 0; i < m_page.lines; ++i) {

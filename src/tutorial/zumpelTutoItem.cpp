@@ -18,7 +18,10 @@ void zumpelTutoItem::init() {
     setTouchEnabled(false);
     // Only the start button has a handler; the others stay off.
     m_view.emplace(*this, ui::screenTexts().section("new_item_shop"),
-                   ItemShopView::Handlers{[](int) {}, [] {}, [] {}, [this] { itemStart(); }});
+                   ItemShopView::Handlers{.icon = [](int) {},
+                                          .levelUpButton = [] {},
+                                          .buyButton = [] {},
+                                          .start = [this] { itemStart(); }});
     m_view->enableIcons(false);
     m_view->enableStart(false);
     // Locks over grid slots 1..6 whatever the lock states (lock i stands

@@ -5,6 +5,7 @@
 #include "hearts/rules/heart_rules.h"
 #include "screens/rules/level_rules.h"
 #include "shop/rules/purchase_credit.h"
+#include "state/asset_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/requests.h"
@@ -66,8 +67,8 @@ void zumpelNewBgLayer::init() {
                              673 + cy, &zumpelNewBgLayer::scb_ShopBtn);
     m_shopButton->setVisible(l.showShopButton);
     m_shopButton->setEnabled(l.shopButtonEnabled);
-    m_backButton = addButton("mission/newmission/new_menu_094.png", "mission/newmission/new_menu_094_2.png",
-                             l.backX, l.backY, &zumpelNewBgLayer::scb_ExitBtn);
+    m_backButton = addButton(asset::kBackButton, "mission/newmission/new_menu_094_2.png", l.backX, l.backY,
+                             &zumpelNewBgLayer::scb_ExitBtn);
     m_backButton->setVisible(l.showBackButton);
 
     ui::addSprite(*this, "main/newmain/new_menu_079.png", 240, 618 + hy);

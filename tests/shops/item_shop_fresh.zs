@@ -19,7 +19,7 @@ expect labels[x=193][y=385].text == "Lv.1"
 expect labels[x=166][y=222].text == "Green Triangle Lv Up"
 expect labels[x=181][y=200].text == "100"
 expect items[x=345][y=211].image == "item/newitem/new_menu_146.png"
-expect items[image=item/newitem/new_menu_146.png].enabled == true
+expect items[image=@levelUpButton].enabled == true
 tap 345 211
 wait 0.3
 dump nodes

@@ -26,7 +26,7 @@ expect m_bTrophyClear[12] == 1
 expect m_bTrophyPopupTouchCheck == 1
 expect items[image=item/newitem/new_menu_136.png].enabled == false
 expect items[image=item/newitem/new_menu_151.png].enabled == false
-expect items[image=item/newitem/new_menu_144.png].enabled == false
+expect items[image=@buyButton].enabled == false
 # The touch under the popup only closes it.
 tap 240 52
 wait 0.2
@@ -37,7 +37,7 @@ expect m_nHeartFlag == 0
 expect items[image=item/newitem/new_menu_136.png].enabled == true
 expect items[image=item/newitem/new_menu_151.png].enabled == true
 expect items[x=345][y=211].image == "item/newitem/new_menu_144.png"
-expect items[image=item/newitem/new_menu_144.png].enabled == true
+expect items[image=@buyButton].enabled == true
 clock =1767226000
 tap 240 52
 wait 0.1

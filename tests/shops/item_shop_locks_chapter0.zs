@@ -27,8 +27,8 @@ wait 0.2
 dump nodes
 expect m_savePimoLv[1] == 1
 expect m_nMoney == 900
-expect items[image=item/newitem/new_menu_146.png].length == 0
-expect items[image=item/newitem/new_menu_144.png].length == 0
+expect items[image=@levelUpButton].length == 0
+expect items[image=@buyButton].length == 0
 tap 345 211
 wait 0.2
 dump

@@ -20,8 +20,8 @@ expect labels[x=240][y=730].text != ""
 expect labels[x=240][y=210].text != ""
 expect items.length == 1
 expect items[x=240][y=100].image == "result/newresult/new_result_010.png"
-expect items[image=result/newresult/new_result_010.png].x == 240
-expect items[image=result/newresult/new_result_010.png].y == 100
+expect items[image=@okButton].x == 240
+expect items[image=@okButton].y == 100
 tap 240 100
 wait 0.3
 dump

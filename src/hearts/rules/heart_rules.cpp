@@ -68,7 +68,7 @@ std::string extraHeartsText(int hearts) { return "+" + std::to_string(hearts - k
 HeartPurchase settleHeartPurchase(int currentScreen) {
     if (!m_bGoldPurchaseOk || m_nGoldPurchaseNum != kHeartPurchaseCode) return HeartPurchase::kNone;
     m_bGoldPurchaseOk = false;
-    const int price = m_nItemPrice[10];
+    const int price = m_nItemPrice[kHeartsItem];
     // Refused before any coin is spent: the player never pays for hearts
     // that cannot be held.
     if (m_nHeartNum > kMaxHearts - kHeartPackCount) return HeartPurchase::kHeartsFull;

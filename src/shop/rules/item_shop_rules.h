@@ -15,7 +15,6 @@ inline constexpr int kFirstCursorItem = 4;
 inline constexpr int kAllKindsItem = 7;
 inline constexpr int kConsumable1Item = 8;
 inline constexpr int kConsumable2Item = 9;
-inline constexpr int kHeartsItem = 10;
 inline constexpr int kInertItem = 11;
 inline constexpr int kMaxConsumableBeforeBuy = 98;
 inline constexpr int kConsumablePack = 3;
