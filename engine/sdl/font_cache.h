@@ -1,9 +1,8 @@
 #pragma once
 // Open TTF fonts by file, each opened once and set to the size asked for:
 // one face per file, not one per size, since a face of a large CJK font
-// holds megabytes of tables. On disk the file is mapped into memory, so that
-// FreeType reads glyphs without a seek and a read for each. A font that
-// cannot be opened is logged once and remembered as missing.
+// holds megabytes of tables. A font that cannot be opened is logged once
+// and remembered as missing.
 
 #include <SDL_ttf.h>
 
@@ -28,11 +27,7 @@ private:
     struct OpenFont {
         TTF_Font* font = nullptr;
         int pointSize = 0;
-        void* mapped = nullptr;  // the file, while the font reads it
-        std::size_t mappedBytes = 0;
     };
-    static OpenFont openFile(const std::string& fullPath, int pointSize);
-    static void closeFile(OpenFont& font);
     std::map<std::string, OpenFont> m_fonts;
     std::set<std::string> m_missing;
     bool m_ready = false;
