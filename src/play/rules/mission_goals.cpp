@@ -125,6 +125,18 @@ int missionGoalProgress(int chapter, int subMission, const MissionCounters& c) {
     }
 }
 
+int missionGoalTarget(int chapter, int subMission) {
+    // Indexed chapter * 5 + sub-mission, as the goals of missionGoalMet.
+    static constexpr int kTargets[kChapterCount * kSubMissionCount] = {
+        30,  3000,  1, 1, 3,  //
+        100, 20000, 2, 3, 6,  //
+        300, 40000, 3, 5, 4,  //
+        300, 50000, 5, 3, kKindTotalGoal + 1,
+    };
+    if (!validMission(chapter, subMission)) return 0;
+    return kTargets[chapter * kSubMissionCount + subMission];
+}
+
 void processCheckMission(const MissionCounters& counters) {
     if (missionGoalMet(m_nSelectMission, m_nSelectSubMission, counters)) markMissionCleared();
 }

@@ -17,6 +17,11 @@ bool missionGoalMet(int chapter, int subMission, const MissionCounters& counters
 // kind. A goal of one event (a column blast, a coin customer) counts 0 or 1.
 int missionGoalProgress(int chapter, int subMission, const MissionCounters& counters);
 
+// The number the game's count is shown against ("2,139 / 3,000"): the number
+// the goal's text names: for "over N" goals N (met one past it), otherwise
+// the count that meets it; 1 for a goal of one event. 0 for no mission.
+int missionGoalTarget(int chapter, int subMission);
+
 // For the mode now played: when its goal holds, the sub-mission is marked
 // succeeded and m_bMissionClear set. Does nothing in the ranking mode.
 void processCheckMission(const MissionCounters& counters);

@@ -50,6 +50,47 @@ TEST_F(MissionGoalsTest, EveryGoalIsAStrictComparison) {
     }
 }
 
+// The count shown against the target reads as the goal's text: an "over N"
+// goal (pieces, points) is met one past N, every other at its target.
+TEST_F(MissionGoalsTest, TheTargetShownIsWhereTheGoalsTextPutsIt) {
+    auto clear = [](MissionCounters& c, int v) { c.clearTotal = v; };
+    auto score = [](MissionCounters&, int v) { m_nNowScore = v; };
+    auto served = [](MissionCounters&, int v) { m_nGuestOkNum = 2 * v; };
+    auto colBombs = [](MissionCounters& c, int v) { c.colBombNum = v; };
+    auto rowBombs = [](MissionCounters& c, int v) { c.rowBombNum = v; };
+    auto combo = [](MissionCounters& c, int v) { c.heldComboNumber = v; };
+    auto five = [](MissionCounters& c, int v) { c.comboFiveNum = v; };
+    auto colDone = [](MissionCounters& c, int v) { c.colBombDone = v > 0; };
+    auto everyKind = [](MissionCounters& c, int v) {
+        for (int& total : c.kindTotal) total = v;
+    };
+    struct Shown {
+        int chapter, sub;
+        std::function<void(MissionCounters&, int)> set;
+        bool over;
+    };
+    const Shown goals[] = {
+        {0, 0, clear, true},      {0, 1, score, true},     {0, 2, colDone, false}, {0, 4, combo, false},
+        {1, 0, clear, true},      {1, 1, score, true},     {1, 2, served, false},  {1, 3, colBombs, false},
+        {1, 4, combo, false},     {2, 0, clear, true},     {2, 1, score, true},    {2, 2, served, false},
+        {2, 3, rowBombs, false},  {2, 4, colBombs, false}, {3, 0, clear, true},    {3, 1, score, true},
+        {3, 2, served, false},    {3, 3, five, false},     {3, 4, everyKind, false},
+    };
+    for (const Shown& goal : goals) {
+        initZumpel();
+        const int target = missionGoalTarget(goal.chapter, goal.sub);
+        MissionCounters counters;
+        goal.set(counters, target);
+        EXPECT_EQ(missionGoalProgress(goal.chapter, goal.sub, counters), target) << goal.chapter << "/" << goal.sub;
+        EXPECT_EQ(missionGoalMet(goal.chapter, goal.sub, counters), !goal.over) << goal.chapter << "/" << goal.sub;
+        goal.set(counters, target - 1);
+        EXPECT_FALSE(missionGoalMet(goal.chapter, goal.sub, counters)) << goal.chapter << "/" << goal.sub;
+    }
+    EXPECT_EQ(missionGoalTarget(0, 3), 1) << "one coin customer";
+    EXPECT_EQ(missionGoalTarget(kRankingMode, 0), 0);
+    EXPECT_EQ(missionGoalTarget(0, kSubMissionCount), 0);
+}
+
 TEST_F(MissionGoalsTest, ProgressOfTheEventAndPerKindGoals) {
     MissionCounters counters;
     EXPECT_EQ(missionGoalProgress(0, 3, counters), 0);
