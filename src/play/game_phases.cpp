@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/log.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
+#include "play/practice_notice.h"
 #include "play/rules/mission_goals.h"
 #include "play/rules/number_badges.h"
 #include "play/zumpelNewGameBgLayer.h"
@@ -21,8 +22,7 @@ constexpr float kCy = 400;
 constexpr engine::Color4B kVeil{0, 0, 0, 192};
 constexpr const char* kBannerImages[] = {"game/newgame/t_ready.png",      "game/newgame/t_start.png",
                                          "game/newgame/t_end.png",        "game/newgame/t_bonustime.png",
-                                         "game/newgame/t_dtimestart.png", "game/newgame/t_dtimeend.png",
-                                         "game/newgame/t_scorelimit.png"};
+                                         "game/newgame/t_dtimestart.png", "game/newgame/t_dtimeend.png"};
 constexpr const char* kCountImages[] = {"game/count/count_5.png", "game/count/count_4.png",
                                         "game/count/count_3.png", "game/count/count_2.png",
                                         "game/count/count_1.png"};
@@ -68,6 +68,7 @@ void GamePhases::createBannersAndPopup() {
     m_countBackground = ui::addHiddenSprite(*this, "game/count/count_bg.png", kCx, kCy);
     for (int i = 0; i < 5; ++i) m_counts[i] = ui::addHiddenSprite(*this, kCountImages[i], kCx + 45, kCy + 47);
     m_deadBoardBanner.emplace(*this);
+    m_practiceNotice.emplace(*this);
 
     auto pauseVeil = engine::LayerColor::create(kVeil);
     pauseVeil->setVisible(false);
@@ -114,14 +115,19 @@ void GamePhases::runBanner(Banner banner, float y, float wait, bool backLight, v
 void GamePhases::drawReady() {
     runBanner(kReady, kCy - 100, 1.0f, true, &GamePhases::visibleReady);
     board().dropInBoard();
+    if (PracticeNotice::practiceRound()) m_practiceNotice->showStart();
 }
 
-void GamePhases::drawStart() { runBanner(kStart, kCy - 100, 1.0f, true, &GamePhases::visibleStart); }
-// The first ranking game's score limit ends it as time does, under its own
-// banner, so the stop does not read as a broken clock.
+void GamePhases::drawStart() {
+    m_practiceNotice->hide();
+    runBanner(kStart, kCy - 100, 1.0f, true, &GamePhases::visibleStart);
+}
+
+// The first ranking game's score limit ends it as time does; the notice
+// says why until the result comes up.
 void GamePhases::drawEnd() {
-    const Banner banner = m_machine.ending() == GameEnding::kScoreLimit ? kScoreLimit : kEnd;
-    runBanner(banner, kCy + 250, 0.5f, false, &GamePhases::visibleEnd);
+    runBanner(kEnd, kCy + 250, 0.5f, false, &GamePhases::visibleEnd);
+    if (m_machine.ending() == GameEnding::kScoreLimit) m_practiceNotice->showEnd();
 }
 
 void GamePhases::drawGoalReached() { m_parts.result->drawGoalReached(); }
@@ -221,6 +227,7 @@ MissionCounters GamePhases::missionCounters() { return board().rules().totals();
 void GamePhases::resultSetDefault() { m_parts.result->resultSetDefault(); }
 
 void GamePhases::setResultShown(bool shown) {
+    if (shown) m_practiceNotice->hide();
     m_parts.result->setVisible(shown);
     m_parts.result->setTouchEnabled(shown);
 }

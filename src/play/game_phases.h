@@ -15,6 +15,7 @@
 #include "engine/sprite.h"
 #include "play/board/rules/puzzle_board.h"
 #include "play/dead_board_banner.h"
+#include "play/practice_notice.h"
 #include "play/rules/phase_machine.h"
 #include "ui/digit_row.h"
 
@@ -68,7 +69,7 @@ public:
     void visibleBackLight();
 
 private:
-    enum Banner { kReady, kStart, kEnd, kBonus, kDoubleStart, kDoubleEnd, kScoreLimit, kBannerCount };
+    enum Banner { kReady, kStart, kEnd, kBonus, kDoubleStart, kDoubleEnd, kBannerCount };
     struct ComboSprites {
         engine::Sprite* label = nullptr;
         std::optional<DigitRow> digits;
@@ -119,6 +120,7 @@ private:
     engine::Sprite* m_countBackground = nullptr;
     engine::Sprite* m_counts[5] = {};  // count_5 .. count_1
     std::optional<DeadBoardBanner> m_deadBoardBanner;
+    std::optional<PracticeNotice> m_practiceNotice;
     engine::Node* m_pauseVeil = nullptr;
     engine::Sprite* m_pausePopup = nullptr;
     bool m_pausePopupHeld = false;

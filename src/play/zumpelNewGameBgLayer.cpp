@@ -6,10 +6,12 @@
 #include "mission/rules/sub_mission_tables.h"
 #include "play/rules/hud_layout.h"
 #include "play/rules/item_rules.h"
+#include "play/rules/mission_goals.h"
 #include "play/rules/phase_machine.h"
 #include "screens/rules/level_rules.h"
 #include "state/asset_ids.h"
 #include "state/globals.h"
+#include "state/number_text.h"
 #include "state/requests.h"
 #include "ui/add_nodes.h"
 #include "ui/screen_texts.h"
@@ -22,11 +24,11 @@ constexpr const char* kClockGauge = "game/newgame/new_game_028.png";
 constexpr const char* kDoubleGauge = "game/newgame/new_game_021.png";
 constexpr const char* kSmallDigits = "game/no7_000.png";
 constexpr const char* kTimeIcon = "game/time_g1.png";
-// The goal line runs along the counter's top edge, between the customers'
-// feet and the score plate, where no order bubble or number reaches.
+// The goal panel covers the counter's top edge, between the customers' feet
+// and the score plate, where no order bubble or number reaches.
 constexpr float kGoalY = kCy + 111;
-constexpr float kGoalFontSize = 16;
-constexpr engine::Color3B kGoalColor{74, 44, 26};
+constexpr float kGoalFontSize = 18;
+constexpr engine::Color3B kGoalColor{255, 240, 205};
 
 }  // namespace
 
@@ -154,13 +156,16 @@ void zumpelNewGameBgLayer::createGoalLabel() {
     const std::string key = "text_" + std::to_string(m_nSelectSubMission);
     m_goalText = ui::screenTexts().text(m_szMissionTextProject[m_nSelectMission], key.c_str()) +
                  ui::screenTexts().text("gamegoal", "sep");
+    m_goalTarget = ui::screenTexts().text("gamegoal", "of") +
+                   groupedNumber(missionGoalTarget(m_nSelectMission, m_nSelectSubMission));
+    ui::addSprite(*this, "game/newgame/goal_panel.png", kCx, kGoalY);
     m_goalLabel = ui::addLabel(*this, "", kGoalFontSize, kCx, kGoalY, kGoalColor);
     drawGoalProgress(0);
 }
 
 void zumpelNewGameBgLayer::drawGoalProgress(int count) {
     if (!m_goalLabel || count == m_goalCount) return;
-    m_goalLabel->setString(m_goalText + std::to_string(count));
+    m_goalLabel->setString(m_goalText + groupedNumber(count) + m_goalTarget);
     m_goalCount = count;
 }
 

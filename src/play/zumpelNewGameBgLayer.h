@@ -67,5 +67,6 @@ private:
     engine::MenuItemImage* m_exit = nullptr;
     engine::Label* m_goalLabel = nullptr;
     std::string m_goalText;
+    std::string m_goalTarget;  // " / 3,000"
     int m_goalCount = -1;
 };

@@ -1,6 +1,6 @@
 # fixture: m_saveTutorialOk=1 m_nMissionSuccess=1
-# Chapter 1, mission 2 (score over 3000): the goal and its live count on the
-# counter, the goal banner when the goal ends the game, and a result whose
+# Chapter 1, mission 2 (score over 3,000): the goal with its live count and
+# target on its panel over the counter, the goal banner when the goal ends the game, and a result whose
 # coin number is every coin booked (6, the mission's own, none from customers).
 include ../preludes/chapter0.zs
 tap 240 458
@@ -9,13 +9,14 @@ tap 240 52
 wait 5
 dump nodes
 expect m_nMoney == 0
-expect labels[text=Score over 3,000 points: 0].y == 511
+expect labels[text=Score over 3,000 points: 0 / 3,000].y == 511
+expect sprites[image=game/newgame/goal_panel.png].y == 511
 bot 1
 dump nodes
 expect m_nNowScore > 0
 expect labels.length == 1
-expect labels[text=Score over 3,000 points: 0].length == 0
-expect labels[y=511].size == 16
+expect labels[text=Score over 3,000 points: 0 / 3,000].length == 0
+expect labels[y=511].size == 18
 # The move's cascade left three combo records showing, each drawn.
 expect sprites[image=game/combo.png].length == 3
 bot 500

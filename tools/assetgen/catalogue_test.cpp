@@ -83,10 +83,10 @@ std::vector<Section> sections() {
     s.push_back({"missionsub4", {"text_4"}, 15, 270});
     // After a goal text, before its count, on the game's goal line.
     s.push_back({"gamegoal", {"sep", "of"}, 18, 40});
-    // The practice round's notice panel: its title, then the rule with
-    // the score limit in place of {points}.
+    // The practice round's notice panel (420 wide): its title, then the rule
+    // (measured with "{points}", wider than the "2,000" that replaces it).
     s.push_back({"gamegoal", {"practice_start", "practice_end"}, 26, 380});
-    s.push_back({"gamegoal", {"practice_rule"}, 18, 380});
+    s.push_back({"gamegoal", {"practice_rule"}, 18, 420});
     // The dead-board banner across the board.
     s.push_back({"deadboard", {"shuffle"}, 30, 440});
     // The desktop host's toasts and questions wrap to their boxes.
