@@ -208,6 +208,29 @@ TEST(Gallery, MissionClearedAndFailed) {
     }
 }
 
+TEST(Gallery, MissionGoalPanel) {
+    GalleryWalk walk("mission_cleared.zs");
+    ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
+    walk.add("bot 3");
+    walk.add("wait 1");
+    walk.shot("34_game_mission_goal.png");
+    walk.add("expect sprites[image=game/newgame/goal_panel.png].length == 1");
+    expectSoundShots(walk);
+}
+
+TEST(Gallery, PracticeRoundNotices) {
+    GalleryWalk walk("practice_round.zs");
+    ASSERT_TRUE(walk.advanceThrough({{bannerInPlace("game/newgame/t_ready.png"), "30_game_practice_round.png", 4},
+                                     {playing, "", 8}}))
+        << walk.problems();
+    walk.add("bot 500");
+    ASSERT_TRUE(walk.advanceThrough({{bannerInPlace("game/newgame/t_end.png"),
+                                      "37_game_practice_round_complete.png", 3}}))
+        << walk.problems();
+    walk.add("expect sprites[image=game/newgame/notice_panel.png].length == 1");
+    expectSoundShots(walk);
+}
+
 // Every gallery script names its shots once, so no picture overwrites another.
 TEST(Gallery, ShotNamesAreUnique) {
     std::set<std::string> names;
