@@ -211,8 +211,8 @@ TEST(Gallery, MissionClearedAndFailed) {
 TEST(Gallery, MissionGoalPanel) {
     GalleryWalk walk("mission_cleared.zs");
     ASSERT_TRUE(walk.advanceThrough({{playing, "", 12}})) << walk.problems();
-    walk.add("bot 3");
-    walk.add("wait 1");
+    walk.add("bot 1");
+    walk.add("wait 0.5");
     walk.shot("34_game_mission_goal.png");
     walk.add("expect sprites[image=game/newgame/goal_panel.png].length == 1");
     expectSoundShots(walk);
