@@ -34,7 +34,8 @@ run() {
   cp -R "$work/fixture" "$side/data"
   for launch in "$script" "$after"; do
     [ -f "$launch" ] || continue
-    (cd "$side" && { cat "$launch"; printf '\ndump all\n'; } |
+    # Included by its absolute path, so its own includes resolve beside it.
+    (cd "$side" && printf 'include %s\ndump all\n' "$launch" |
       "$zumpel" --headless --data-dir data --script - >>out 2>>err)
     echo "exit $? after $(basename "$launch")" >>"$side/out"
   done
