@@ -1,7 +1,7 @@
 #pragma once
 // The root layer: the only owner of screens. It creates a screen's layer
 // when the screen is entered and destroys it when it is left; screens ask
-// for switches and backs through the transition globals, which the 0.1 s
+// for switches and backs through state/screen_requests.h, which the 0.1 s
 // poll carries out by the tables of screen_flow_rules. It draws the title
 // itself and takes the device back key for the whole game.
 

@@ -1,16 +1,19 @@
 #pragma once
 // Trophy counters, checks and earning. Free functions on the global state.
 //
-// Who calls what:
-//   board, per cleared piece: processTrophyPlayConditionPlus(0), (1), (4),
-//       processTrophyPlayCheck(), zumpelSaveTrophyWrite()
-//   board, per new match group: processTrophyPlayConditionPlus(14), processTrophyPlayCheck()
-//   customers, twice per served customer: processTrophyPlayConditionPlus(2), (3), (5),
-//       processTrophyPlayCheck(), zumpelSaveTrophyWrite()
+// Who calls what (trophy ids in state/game_ids.h):
+//   the board's report (play/rules/board_report_rules), per cleared piece:
+//       processTrophyPlayConditionPlus(kPieces500, kPieces5000, kPieces10000),
+//       processTrophyPlayCheck(), zumpelSaveTrophyWrite(); per new match group:
+//       processTrophyPlayConditionPlus(kGroupsInAGame), processTrophyPlayCheck()
+//   customers, twice per served customer: processTrophyPlayConditionPlus(kServed100,
+//       kServed1000, kServed5000), processTrophyPlayCheck(), zumpelSaveTrophyWrite()
 //   customers, when a customer pays coins: trophyAddCustomerCoins(coins)
-//   result screen: counter 10, processTrophyResultCheck(), then the progress and trophy files
-//   game screen (6, 7), status bar (12), coin shop (11, 12, 13): earnTrophy(i) directly,
-//       the menu screens then raiseTrophyPopup(i)
+//   result screen: kMissionsCleared's counter, processTrophyResultCheck(), then the
+//       progress and trophy files
+//   the game's score (play/rules/score_rules): marks kScore10000 and kScore50000 itself
+//   status bar (kHeartPack), coin shop (kShopUpgrades, kHeartPack, kCoinPurchase):
+//       earnTrophy(i) directly, the menu screens then raiseTrophyPopup(i)
 
 #include "state/game_ids.h"
 
@@ -24,7 +27,7 @@ void processTrophyPlayConditionPlus(int i);
 // counter has reached its target; the trophy file is written after each.
 void processTrophyPlayCheck();
 
-// Earns trophy 10 (mission games cleared) and the level trophies 15..19 that
+// Earns kMissionsCleared and the level trophies kFirstLevel..kLastLevel that
 // are due. Writes no trophy file: the result screen does right after.
 void processTrophyResultCheck();
 
