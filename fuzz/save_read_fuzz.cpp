@@ -112,7 +112,7 @@ void runBoard(std::uint8_t drive) {
     PuzzleBoard board;
     board.resetPuzzleState();
     board.dealPuzzleBoards();
-    for (int code = 0; code < kPieceKinds; ++code) kindScore(board.records(), code, 3);
+    for (int code = 0; code < kPieceKindCount; ++code) kindScore(board.records(), code, 3);
     for (int cell = 0; cell < kBoardCells; ++cell) pieceScore(board.records()[cell].m_nLvNum, 3, drive & 1);
 }
 
@@ -141,7 +141,7 @@ void runItemShop(std::uint8_t drive) {
     for (int label = 0; label < kShopItemCount; ++label) {
         if (const auto text = iconLabelText(label, "Lv.")) checkShown(*text);
     }
-    for (int kind = 0; kind < kPieceKinds; ++kind) check(shownPieceLevel(kind) >= 0);
+    for (int kind = 0; kind < kPieceKindCount; ++kind) check(shownPieceLevel(kind) >= 0);
     check(shownShopLevel() >= 0);
     buyLevelUp(drive % (kAllKindsItem + 1));
     buyItem(kConsumable1Item + drive % 3);
