@@ -407,6 +407,7 @@ public:
             ++number;
             if (got == LineRead::kTooLong)
                 return error(number, "longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            if (text.empty()) continue;
             if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, sizeof kByteOrderMark - 1);
             if (auto e = line(number, text)) return e;
         }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -232,6 +235,48 @@ TEST(Script, IncludeReadsAFileBesideTheScriptInPlace) {
         ASSERT_TRUE(std::holds_alternative<app::ScriptError>(parsed)) << c.script;
         EXPECT_EQ(std::get<app::ScriptError>(parsed).describe(), c.error) << c.script;
     }
+}
+
+// Newlines without end, cheaply, then one last line: a line counter of 32
+// bits would wrap before it.
+class BlankLines : public std::streambuf {
+public:
+    BlankLines(std::int64_t count, std::string last) : m_left(count), m_last(std::move(last)) {
+        std::fill(std::begin(m_chunk), std::end(m_chunk), '\n');
+    }
+
+private:
+    int_type underflow() override {
+        if (m_left > 0) {
+            const std::int64_t n = std::min<std::int64_t>(m_left, sizeof m_chunk);
+            m_left -= n;
+            setg(m_chunk, m_chunk, m_chunk + n);
+            return traits_type::to_int_type('\n');
+        }
+        if (m_last.empty()) return traits_type::eof();
+        m_tail.swap(m_last);
+        setg(m_tail.data(), m_tail.data(), m_tail.data() + m_tail.size());
+        return traits_type::to_int_type(m_tail[0]);
+    }
+
+    std::int64_t m_left;
+    std::string m_last;
+    std::string m_tail;
+    char m_chunk[1 << 16];
+};
+
+TEST(Script, LinesAreCountedPastTwoToThe31) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The same counter as in the plain build, where these two billion lines
+    // take seconds; a sanitizer makes them minutes.
+    GTEST_SKIP() << "two billion lines, run in the plain build";
+#endif
+    BlankLines buffer((std::int64_t{1} << 31) + 1, "jump\n");
+    std::istream in(&buffer);
+    auto result = app::parseScript(in);
+    ASSERT_TRUE(std::holds_alternative<app::ScriptError>(result));
+    EXPECT_EQ(std::get<app::ScriptError>(result).describe(),
+              "script line 2147483650: unknown command 'jump'");
 }
 
 // A stream that fails while it is read, as a disk error would.
