@@ -1,5 +1,7 @@
 #include "play/game_phases.h"
 
+#include <utility>
+
 #include "customers/zumpelGuestRankLayer.h"
 #include "engine/actions.h"
 #include "engine/log.h"
@@ -37,7 +39,9 @@ std::unique_ptr<GamePhases> GamePhases::create(const Parts& parts) {
     return phases;
 }
 
-GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(*this) { g_current = this; }
+GamePhases::GamePhases(const Parts& parts) : m_parts(parts), m_machine(parts.board->rules(), *this) {
+    g_current = this;
+}
 
 GamePhases::~GamePhases() {
     if (g_current != this) return;
@@ -55,8 +59,8 @@ void GamePhases::init() {
     m_comboLabelWidth = m_combos[1].label->contentSize().width;
     createBannersAndPopup();
 
-    schedule("puzzleTimer", 0.1f, [this](float dt) { puzzleTimer(dt); });
-    schedule("puzzleRefileTimer", 0.02f, [this](float dt) { puzzleRefileTimer(dt); });
+    schedule("puzzleTimer", 0.1f, [this](float /*dt*/) { m_machine.puzzleTimer(); });
+    schedule("puzzleRefileTimer", 0.02f, [this](float /*dt*/) { m_machine.puzzleRefileTimer(); });
 }
 
 void GamePhases::createBannersAndPopup() {
@@ -76,16 +80,12 @@ void GamePhases::createBannersAndPopup() {
     m_pausePopup = ui::addHiddenSprite(*this, "main/newmain/continue_end_main.png", kCx, kCy);
     engine::Menu* menu = ui::addMenu(*this);
     m_continue = ui::addImageButton(*menu, asset::kContinueButton, "main/newmain/continue_end_btn_01.png",
-                                    kCx - 109, kCy - 110, [this] { scb_ContinueBtn(); });
+                                    kCx - 109, kCy - 110, [this] { m_machine.scb_ContinueBtn(); });
     m_end = ui::addImageButton(*menu, "main/newmain/continue_end_btn_10.png",
                                "main/newmain/continue_end_btn_11.png", kCx + 108, kCy - 110,
-                               [this] { scb_EndBtn(); });
+                               [] { PhaseMachine::scb_EndBtn(); });
     for (engine::MenuItemImage* button : {m_continue, m_end}) ui::showButton(*button, false);
 }
-
-void GamePhases::puzzleTimer(float /*dt*/) { m_machine.puzzleTimer(); }
-void GamePhases::puzzleRefileTimer(float /*dt*/) { m_machine.puzzleRefileTimer(); }
-void GamePhases::processCheckMission() { ::processCheckMission(missionCounters()); }
 
 void GamePhases::holdPausePopupBehind(bool held) {
     m_pausePopupHeld = held;
@@ -100,60 +100,53 @@ void GamePhases::enableBtn(int on) {
     m_parts.hud->visibleEnable(!up);
 }
 
-void GamePhases::scb_ContinueBtn() { m_machine.scb_ContinueBtn(); }
-void GamePhases::scb_EndBtn() { PhaseMachine::scb_EndBtn(); }
-
 // The banner's call-back hides it; the back light makes the same moves.
-void GamePhases::runBanner(Banner banner, float y, float wait, bool backLight, void (GamePhases::*done)()) {
-    ui::slideInBanner(*m_banners[banner], y, wait, engine::callFunc([this, banner, done] {
+void GamePhases::runBanner(Banner banner, float y, float wait, bool backLight, std::function<void()> done) {
+    ui::slideInBanner(*m_banners[banner], y, wait, engine::callFunc([this, banner, done = std::move(done)] {
         m_banners[banner]->setVisible(false);
-        (this->*done)();
+        done();
     }));
     if (backLight) ui::slideInBanner(*m_backLight, y, wait, engine::callFunc([this] { visibleBackLight(); }));
 }
 
 void GamePhases::drawReady() {
-    runBanner(kReady, kCy - 100, 1.0f, true, &GamePhases::visibleReady);
+    runBanner(kReady, kCy - 100, 1.0f, true, [this] { m_machine.visibleReady(); });
     board().dropInBoard();
     if (PracticeNotice::practiceRound()) m_practiceNotice->showStart();
 }
 
 void GamePhases::drawStart() {
     m_practiceNotice->hide();
-    runBanner(kStart, kCy - 100, 1.0f, true, &GamePhases::visibleStart);
+    runBanner(kStart, kCy - 100, 1.0f, true, [this] { m_machine.visibleStart(); });
 }
 
 // The first ranking game's score limit ends it as time does; the notice
 // says why until the result comes up.
 void GamePhases::drawEnd() {
-    runBanner(kEnd, kCy + 250, 0.5f, false, &GamePhases::visibleEnd);
+    runBanner(kEnd, kCy + 250, 0.5f, false, [this] { m_machine.visibleEnd(); });
     if (m_machine.ending() == GameEnding::kScoreLimit) m_practiceNotice->showEnd();
 }
 
 void GamePhases::drawGoalReached() { m_parts.result->drawGoalReached(); }
-void GamePhases::drawBonusTime() { runBanner(kBonus, kCy - 100, 1.0f, true, &GamePhases::visibleBonusTime); }
+void GamePhases::drawBonusTime() {
+    runBanner(kBonus, kCy - 100, 1.0f, true, [this] { m_machine.visibleBonusTime(); });
+}
 
 void GamePhases::drawDoubleTime() {
     m_doubleVeil->setVisible(true);
-    runBanner(kDoubleStart, kCy - 100, 0.8f, false, &GamePhases::visibleDoubleTime);
+    runBanner(kDoubleStart, kCy - 100, 0.8f, false, [this] { visibleDoubleTime(); });
 }
 
 void GamePhases::drawDoubleTimeEnd() {
     m_doubleVeil->setVisible(true);
-    runBanner(kDoubleEnd, kCy - 100, 0.8f, false, &GamePhases::visibleDoubleTimeEnd);
+    runBanner(kDoubleEnd, kCy - 100, 0.8f, false, [this] { visibleDoubleTime(); });
 }
-
-void GamePhases::visibleReady() { m_machine.visibleReady(); }
-void GamePhases::visibleStart() { m_machine.visibleStart(); }
-void GamePhases::visibleEnd() { m_machine.visibleEnd(); }
-void GamePhases::visibleBonusTime() { m_machine.visibleBonusTime(); }
 
 void GamePhases::visibleDoubleTime() {
     m_machine.visibleDoubleTime();
     m_doubleVeil->setVisible(false);
 }
 
-void GamePhases::visibleDoubleTimeEnd() { visibleDoubleTime(); }
 void GamePhases::visibleBackLight() { m_backLight->setVisible(false); }
 
 void GamePhases::drawReadyCount(int readyCount) {
@@ -161,14 +154,13 @@ void GamePhases::drawReadyCount(int readyCount) {
     for (int i = 0; i < 5; ++i) m_counts[i]->setVisible(i == readyCount);
 }
 
-void GamePhases::processLevelCheck() { m_parts.hud->processLevelCheck(); }
 void GamePhases::drawNowScore() {
     m_parts.hud->drawNowScore();
     m_parts.hud->drawGoalProgress(
-        missionGoalProgress(m_nSelectMission, m_nSelectSubMission, missionCounters()));
+        missionGoalProgress(m_nSelectMission, m_nSelectSubMission, board().rules().totals()));
 }
 
-// Every visible record is drawn, then ages by one of its six ticks.
+// Every visible record is drawn; the phase machine ages them.
 void GamePhases::drawComboPopups() {
     const PuzzleBoard& rules = board().rules();
     const ComboPopup(&popups)[kComboRecords + 1] = rules.comboPopups();
@@ -188,24 +180,17 @@ void GamePhases::drawComboPopups() {
         sprites.label->setScale(frame.scale);
         sprites.label->setVisible(true);
     }
-    if (rules.comboShow()) board().ageComboPopups();
 }
 
-void GamePhases::drawLevelNumbers() { board().drawLevelNumbers(); }
-void GamePhases::startDoubleTime() { board().startDoubleTime(); }
-void GamePhases::endDoubleTime() { board().endDoubleTime(); }
+void GamePhases::boardChanged(const BoardReport& report) { board().boardChanged(report); }
 void GamePhases::dropInBoard() { board().dropInBoard(); }
-void GamePhases::clearingTick() { board().clearingTick(); }
-void GamePhases::processRefilPuzze() { board().processRefilPuzze(); }
-bool GamePhases::bonusPuzzleCheck() { return board().bonusPuzzleCheck(); }
-void GamePhases::startPuzzleCheck() { board().startPuzzleCheck(); }
-void GamePhases::advanceAges() { board().advanceAges(); }
 
-void GamePhases::shuffleIfDead() {
-    switch (board().shuffleIfDead()) {
+void GamePhases::drawDeadBoard(DeadBoardCheck check) {
+    switch (check) {
         case DeadBoardCheck::kHasMove:
             break;
         case DeadBoardCheck::kShuffled:
+            board().boardChanged({});
             m_deadBoardBanner->show();
             break;
         case DeadBoardCheck::kNoArrangement:
@@ -221,8 +206,6 @@ void GamePhases::setUpNewGame() {
     guests().setGuestImgInit();
     board().drawPuzzleSet();
 }
-
-MissionCounters GamePhases::missionCounters() { return board().rules().totals(); }
 
 void GamePhases::resultSetDefault() { m_parts.result->resultSetDefault(); }
 

@@ -3,10 +3,12 @@
 // phase machine, the banners and their back light, the countdown, the
 // pause popup and the combo popups.
 //
-// A child of the board layer, created with it by the game screen; it works
-// the board through the board layer's public members, and the HUD, the
-// customers and the result layer (its siblings) through theirs.
+// A child of the board layer, created with it by the game screen. Its phase
+// machine works the board layer's rules; the pictures of the board it asks
+// of the board layer, those of the HUD, the customers and the result layer
+// (its siblings) of them.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,24 +50,14 @@ public:
     // A new game: setup, the board's pieces shown, the customers reset, the
     // pieces lifted for the drop-in.
     void setUpNewGame() override;
-    void puzzleTimer(float dt);
-    void puzzleRefileTimer(float dt);
-    void processCheckMission();
 
     // Pause popup up (1) or down (0); the HUD's buttons the other way.
     void enableBtn(int on) override;
     // A host's dialog over the pause keeps the popup hidden behind it.
     void holdPausePopupBehind(bool held);
-    void scb_ContinueBtn();
-    void scb_EndBtn();
 
-    // Banner call-backs.
-    void visibleReady();
-    void visibleStart();
-    void visibleEnd();
-    void visibleBonusTime();
+    // Call-backs of both double-time banners, and of the back light.
     void visibleDoubleTime();
-    void visibleDoubleTimeEnd();
     void visibleBackLight();
 
 private:
@@ -77,12 +69,10 @@ private:
 
     void init();
     void createBannersAndPopup();
-    void runBanner(Banner banner, float y, float wait, bool backLight, void (GamePhases::*done)());
+    void runBanner(Banner banner, float y, float wait, bool backLight, std::function<void()> done);
 
     // PhaseActions
-    void processLevelCheck() override;
     void drawComboPopups() override;
-    void drawLevelNumbers() override;
     void drawNowScore() override;
     void drawReady() override;
     void drawReadyCount(int readyCount) override;
@@ -92,16 +82,9 @@ private:
     void drawBonusTime() override;
     void drawDoubleTime() override;
     void drawDoubleTimeEnd() override;
-    void startDoubleTime() override;
-    void endDoubleTime() override;
+    void boardChanged(const BoardReport& report) override;
+    void drawDeadBoard(DeadBoardCheck check) override;
     void dropInBoard() override;
-    void clearingTick() override;
-    void processRefilPuzze() override;
-    bool bonusPuzzleCheck() override;
-    void startPuzzleCheck() override;
-    void advanceAges() override;
-    void shuffleIfDead() override;
-    MissionCounters missionCounters() override;
     void resultSetDefault() override;
     void setResultShown(bool shown) override;
     void soundBgmPlay(int music) override;

@@ -8,7 +8,6 @@
 #include "play/rules/item_rules.h"
 #include "play/rules/mission_goals.h"
 #include "play/rules/phase_machine.h"
-#include "screens/rules/level_rules.h"
 #include "state/asset_ids.h"
 #include "state/globals.h"
 #include "state/number_text.h"
@@ -172,8 +171,6 @@ void zumpelNewGameBgLayer::drawGoalProgress(int count) {
 void zumpelNewGameBgLayer::visibleEnable(bool enabled) {
     for (engine::MenuItemImage* button : {m_item01, m_item02, m_exit}) button->setEnabled(enabled);
 }
-
-void zumpelNewGameBgLayer::processLevelCheck() { ::processLevelCheck(); }
 
 void zumpelNewGameBgLayer::scb_Item01Btn() {
     const ItemUse use = useMoreTimeItem();

@@ -27,13 +27,11 @@ public:
     void drawDoubleGage();
     void drawDoubleTrueGage();
     void drawDoubleFalseGage();
-    // Also earns the in-game score trophies.
     void drawNowScore();
     void drawItemNum(int item, int count);
     // A mission game's goal and how far it has come; nothing in the ranking mode.
     void drawGoalProgress(int count);
     void visibleEnable(bool enabled);
-    void processLevelCheck();
 
     void scb_Item01Btn();
     void scb_Item02Btn();

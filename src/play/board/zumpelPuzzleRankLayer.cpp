@@ -97,13 +97,6 @@ void zumpelPuzzleRankLayer::drawLevelNumber(const LevelSprites& sprites, int lev
     sprites.plus->setPosition(badge.plusX, badge.plusY);
 }
 
-// The tick shows every play cell's number; the board hides a number again
-// whenever it next hides that cell's piece.
-void zumpelPuzzleRankLayer::drawLevelNumbers() {
-    m_board.showLevelNumbers();
-    syncBoardSprites();
-}
-
 void zumpelPuzzleRankLayer::syncBoardSprites() {
     for (int c = 0; c < kBoardCells; ++c) {
         const CellView& view = m_board.playView(c);
@@ -184,41 +177,4 @@ void zumpelPuzzleRankLayer::placePiecesOnCells() {
         m_pieceSprites[c]->stopAllActions();
         m_pieceSprites[c]->setPosition(cellCentre(c));
     }
-}
-
-void zumpelPuzzleRankLayer::startPuzzleCheck() {
-    handOn(m_board.startPuzzleCheck());
-    syncBoardSprites();
-}
-
-DeadBoardCheck zumpelPuzzleRankLayer::shuffleIfDead() {
-    const DeadBoardCheck check = m_board.shuffleIfDead();
-    if (check == DeadBoardCheck::kShuffled) syncBoardSprites();
-    return check;
-}
-
-void zumpelPuzzleRankLayer::clearingTick() {
-    handOn(m_board.clearingTick());
-    syncBoardSprites();
-}
-
-void zumpelPuzzleRankLayer::processRefilPuzze() {
-    handOn(m_board.processRefilPuzze());
-    syncBoardSprites();
-}
-
-bool zumpelPuzzleRankLayer::bonusPuzzleCheck() {
-    const bool started = m_board.bonusPuzzleCheck();
-    syncBoardSprites();
-    return started;
-}
-
-void zumpelPuzzleRankLayer::startDoubleTime() {
-    m_board.startDoubleTime();
-    syncBoardSprites();
-}
-
-void zumpelPuzzleRankLayer::endDoubleTime() {
-    m_board.endDoubleTime();
-    syncBoardSprites();
 }

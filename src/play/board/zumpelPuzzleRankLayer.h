@@ -2,11 +2,9 @@
 // The board layer of the game screen. It holds the board's rules (a
 // PuzzleBoard, whose members keep their names: m_PuzzleBoard,
 // processLinkPuzzle, ...), draws the board's view, animates moves, drop-in
-// and flights, turns touches into moves, and hands what each step reports
-// to the score, the trophies, the customers and the sound.
-//
-// Whenever a rule has run, syncBoardSprites() brings the pictures in line
-// with the view; every entry point of this class does so itself.
+// and flights, turns touches into moves, and draws what each step reports.
+// The game's phase machine runs the timed rule steps on rules() and calls
+// boardChanged() after each.
 
 #include <memory>
 
@@ -46,27 +44,17 @@ public:
     // End of the neighbour's move: every piece back on its cell.
     void processNodeCheck2(engine::Node* node, void* data);
 
-    // The rules of the same names, their reports handed on, then the
-    // pictures brought in line.
-    void startPuzzleCheck();
-    void clearingTick();
-    void processRefilPuzze();
-    bool bonusPuzzleCheck();
-    void startDoubleTime();
-    void endDoubleTime();
-    void advanceAges() { m_board.advanceAges(); }
-    DeadBoardCheck shuffleIfDead();
-    void ageComboPopups() { m_board.ageComboPopups(); }
-    // Every play cell's level number drawn from its level value, whatever
-    // the cell holds (the game timer does this on every tick).
-    void drawLevelNumbers();
-
-    void syncBoardSprites();
+    // A rule step has run: its sounds, its pieces' flights to the customers
+    // that want them, then the pieces the customers get (after the flights,
+    // so each flight finds its customer still waiting), then the pictures
+    // brought in line with the board's view.
+    void boardChanged(const BoardReport& report);
 
     void onTouchesBegan(const engine::Touches& touches) override;
     void onTouchesMoved(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
 
+    PuzzleBoard& rules() { return m_board; }
     const PuzzleBoard& rules() const { return m_board; }
 
 private:
@@ -95,11 +83,8 @@ private:
     void placePiecesOnCells();
     void animateMove(const MoveProposal& move);
     engine::Vec2 touchPoint(const engine::Touches& touches) const;
-
-    // A step's sounds, its pieces' flights to the customers that want them,
-    // its points and trophy counts, then the pieces the customers get, in
-    // the order the rule meets them.
-    void handOn(const BoardReport& report);
+    // Only the sprites of cells whose view changed are touched.
+    void syncBoardSprites();
 
     PuzzleBoard m_board;
     engine::Sprite* m_pieceSprites[kBoardCells] = {};

@@ -1,10 +1,9 @@
-// What a board step hands on to the rest of the game: sound, flights to the
-// customers, score and trophies, and the pieces the customers get.
+// What a board step hands on to the pictures: sound, flights to the
+// customers, the pieces the customers get, and the board's sprites.
 
 #include "customers/rules/guest_rules.h"
 #include "engine/actions.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
-#include "play/rules/board_report_rules.h"
 #include "sound/sound.h"
 #include "state/tables.h"
 
@@ -15,7 +14,7 @@ constexpr float kFlightSeconds = 0.3f;
 
 }  // namespace
 
-void zumpelPuzzleRankLayer::handOn(const BoardReport& report) {
+void zumpelPuzzleRankLayer::boardChanged(const BoardReport& report) {
     for (int effect : report.sounds) soundEffPlay(effect);
     if (m_guests) {
         for (const ClearedPiece& piece : report.counted) {
@@ -23,12 +22,12 @@ void zumpelPuzzleRankLayer::handOn(const BoardReport& report) {
             if (slot >= 0) drawBlockFlay(slot, piece.cell, piece.code);
         }
     }
-    addBoardReport(report, m_board.records());
     if (m_guests) {
         for (int code = 0; code < kKindCounters; ++code) {
             if (report.clearedByKind[code] > 0) m_guests->processGuestOk(code, report.clearedByKind[code]);
         }
     }
+    syncBoardSprites();
 }
 
 void zumpelPuzzleRankLayer::drawBlockFlay(int slot, int cell, int code) {

@@ -47,6 +47,8 @@ protected:
     }
 
     BoardState& state() { return BoardAccess::state(*layer); }
+    // A clearing step as the phase machine runs it, without the score.
+    void clearingTick() { layer->boardChanged(layer->rules().clearingTick()); }
 
     void load(const char* rows) {
         int c = 0;
@@ -151,7 +153,7 @@ TEST_F(BoardLayerTest, ClearedPieceFliesToItsCustomerInFrontAndIsRemoved) {
     frames(7, 1.0f / 60);
     ASSERT_EQ(m_nGamePlayFlag, phase::kClearing);
     const std::size_t before = layer->children().size();
-    layer->clearingTick();
+    clearingTick();
     EXPECT_EQ(guests.m_GuestTable[0].m_nOrderNum, 7);
     ASSERT_EQ(layer->children().size(), before + 3);
     const engine::Node* flight = layer->children().back();
@@ -171,18 +173,18 @@ TEST_F(BoardLayerTest, BombTouchShowsTheBlastVeilOnItsFirstTick) {
     touch(30, 0, 0);
     EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
     EXPECT_EQ(shownWithImage(m_szNewPuzzleName[kColumnBomb]).size(), 6u);
-    layer->clearingTick();
+    clearingTick();
     EXPECT_EQ(shownWithImage("game/bomb/new_game_012.png").size(), 1u);
 }
 
-TEST_F(BoardLayerTest, ClearScoresTheKindAndThePieces) {
+// The timer's steps are added up by the phase machine; the exchange, which
+// comes from a touch, by the layer.
+TEST_F(BoardLayerTest, CommittedExchangeCountsItsGroup) {
     touch(9, 0, 9);
     frames(7, 1.0f / 60);
-    for (int tick = 0; tick < 3; ++tick) layer->clearingTick();
-    // Three 4s of level 1 on the board: kind score 3 * (3 * 3 + 20), piece
-    // score 3 * 3 for the move's first group.
-    EXPECT_EQ(m_nNowScore, 87 + 9);
-    EXPECT_EQ(m_nGamePlayFlag, phase::kRefill);
+    ASSERT_EQ(m_nGamePlayFlag, phase::kClearing);
+    EXPECT_EQ(m_nTrophyCondition[trophy::kGroupsInAGame], 1);
+    EXPECT_EQ(m_nNowScore, 0) << "nothing is cleared yet";
 }
 
 TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {
@@ -197,7 +199,8 @@ TEST_F(BoardLayerTest, LevelNumbersFollowTheLevelValues) {
     EXPECT_EQ(digits[0]->position(),
               (Vec2{static_cast<float>(cellCentreX(5) + 26), static_cast<float>(cellCentreY(5) - 26)}));
 
-    layer->startDoubleTime();
+    layer->rules().startDoubleTime();
+    layer->boardChanged({});
     EXPECT_TRUE(m_bDoubleTime);
     EXPECT_EQ(state().m_PuzzleBoard[0].m_nLvNum, 2);
     EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 42u);
@@ -210,7 +213,8 @@ TEST_F(BoardLayerTest, TickDrawsEveryNumberUntilThePieceIsNextHidden) {
     frames(7, 1.0f / 60);
     // Cell 0 is matched: piece and number hidden, until the tick draws the number.
     EXPECT_TRUE(shownWithImage("game/newgame/new_game_024.png").empty());
-    layer->drawLevelNumbers();
+    layer->rules().showLevelNumbers();
+    layer->boardChanged({});
     EXPECT_EQ(shownWithImage("game/newgame/new_game_024.png").size(), 1u);
 }
 

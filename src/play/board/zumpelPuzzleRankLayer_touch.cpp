@@ -3,6 +3,7 @@
 #include "engine/actions.h"
 #include "engine/log.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
+#include "play/rules/board_report_rules.h"
 #include "sound/rules/sound_ids.h"
 #include "sound/sound.h"
 
@@ -75,10 +76,12 @@ void zumpelPuzzleRankLayer::animateMove(const MoveProposal& move) {
     }
 }
 
+// The exchange comes from a touch, not a timer: its report is added up here.
 void zumpelPuzzleRankLayer::processNodeCheck(engine::Node* /*node*/, void* /*data*/) {
-    handOn(m_board.commitExchange());
+    const BoardReport report = m_board.commitExchange();
+    addBoardReport(report, m_board.records());
     placePiecesOnCells();
-    syncBoardSprites();
+    boardChanged(report);
 }
 
 void zumpelPuzzleRankLayer::processNodeCheck2(engine::Node* /*node*/, void* /*data*/) {

@@ -1,10 +1,12 @@
 #pragma once
-// What the phase machine asks of the game screen: the board's rules, the
-// pictures of banners, popups and numbers, the result layer and the sound.
-// GamePhases implements it; every default does nothing, so a test
+// What the phase machine asks of the game screen: the pictures of banners,
+// popups, numbers and the board, the result layer and the sound. The machine
+// works the board's rules itself and hands each step's report here for the
+// pictures. GamePhases implements it; every default does nothing, so a test
 // overrides only what it watches.
 
-#include "play/rules/mission_goals.h"
+#include "play/board/rules/board_report.h"
+#include "play/board/rules/board_shuffle.h"
 
 class PhaseActions {
 public:
@@ -14,9 +16,7 @@ public:
     virtual void enableBtn(int /*on*/) {}
 
     // Drawn on every game-timer tick.
-    virtual void processLevelCheck() {}
     virtual void drawComboPopups() {}
-    virtual void drawLevelNumbers() {}
     virtual void drawNowScore() {}
 
     // Banners and the countdown; each banner's call-back reports back to the
@@ -32,20 +32,16 @@ public:
     virtual void drawDoubleTime() {}
     virtual void drawDoubleTimeEnd() {}
 
-    // The board.
-    virtual void startDoubleTime() {}
-    virtual void endDoubleTime() {}
+    // The board's rules have run: the step's sounds, its pieces' flights to
+    // the customers and the pieces the customers get, then the board's
+    // pictures brought in line. Empty for a step that changed only what the
+    // board shows.
+    virtual void boardChanged(const BoardReport& /*report*/) {}
+    // A settled board without a move: shuffled, or no arrangement has one.
+    virtual void drawDeadBoard(DeadBoardCheck /*check*/) {}
     virtual void dropInBoard() {}
-    virtual void clearingTick() {}
-    virtual void processRefilPuzze() {}
-    virtual bool bonusPuzzleCheck() { return false; }
-    virtual void startPuzzleCheck() {}
-    virtual void advanceAges() {}
-    // A cascade has ended in play: a board without a move is shuffled.
-    virtual void shuffleIfDead() {}
     // setPuzzleDefault, setPuzzleVisible and drawPuzzleSet of a new game.
     virtual void setUpNewGame() {}
-    virtual MissionCounters missionCounters() { return {}; }
 
     // The result layer: booking, and shown with touches on (or hidden, off).
     virtual void resultSetDefault() {}

@@ -1,7 +1,10 @@
 #include "play/rules/phase_machine.h"
 
 #include "play/board/rules/double_time.h"
+#include "play/rules/board_report_rules.h"
+#include "play/rules/mission_goals.h"
 #include "play/rules/score_rules.h"
+#include "screens/rules/level_rules.h"
 #include "sound/rules/sound_ids.h"
 #include "state/globals.h"
 #include "state/save_files.h"
@@ -61,16 +64,21 @@ void PhaseMachine::takeDoubleTimeItem() {
     m_bDobuleTimeItemSelect = false;
     // The gauge may have started double time since the item was used: then
     // the item renews it, as it does when used during double time.
-    if (m_bDoubleTime)
+    if (m_bDoubleTime) {
         ex_nDoubleTime = kDoubleTimeSeconds;
-    else
-        m_actions.startDoubleTime();
+        return;
+    }
+    m_board.startDoubleTime();
+    m_actions.boardChanged({});
 }
 
+// Every visible combo popup is drawn, then ages by one of its six ticks.
 void PhaseMachine::drawEveryTick() {
-    if (!m_bLevelUp) m_actions.processLevelCheck();
+    if (!m_bLevelUp) processLevelCheck();
     m_actions.drawComboPopups();
-    m_actions.drawLevelNumbers();
+    if (m_board.comboShow()) m_board.ageComboPopups();
+    m_board.showLevelNumbers();
+    m_actions.boardChanged({});
     m_actions.drawNowScore();
     checkScoreTrophies();
 }
@@ -118,11 +126,16 @@ void PhaseMachine::phaseTick() {
             playPhase();
             break;
         case phase::kClearing:
-            m_actions.clearingTick();
+            boardStep(m_board.clearingTick());
             break;
         default:
             break;
     }
+}
+
+void PhaseMachine::boardStep(const BoardReport& report) {
+    addBoardReport(report, m_board.records());
+    m_actions.boardChanged(report);
 }
 
 void PhaseMachine::drawOnce(bool& due, void (PhaseActions::*draw)()) {
@@ -133,7 +146,9 @@ void PhaseMachine::drawOnce(bool& due, void (PhaseActions::*draw)()) {
 
 void PhaseMachine::bonusTimeTick() {
     // One bomb at a time; the game is over once none is left to set off.
-    if (m_actions.bonusPuzzleCheck()) return;
+    const bool blastStarted = m_board.bonusPuzzleCheck();
+    m_actions.boardChanged({});
+    if (blastStarted) return;
     finishGame();
     m_nGameEndFlag = end_stage::kNone;
 }
@@ -149,8 +164,11 @@ void PhaseMachine::restartGame() {
 
 void PhaseMachine::puzzleRefileTimer() {
     if (m_nGamePlayFlag != phase::kRefill) return;
-    m_actions.processRefilPuzze();
-    if (m_nGamePlayFlag == phase::kPlay) m_actions.shuffleIfDead();
+    boardStep(m_board.processRefilPuzze());
+    // Only a cascade that ends in play can leave a board without a move.
+    if (m_nGamePlayFlag != phase::kPlay) return;
+    const DeadBoardCheck check = m_board.shuffleIfDead();
+    if (check != DeadBoardCheck::kHasMove) m_actions.drawDeadBoard(check);
 }
 
 void PhaseMachine::countdownTick() {
@@ -169,7 +187,7 @@ void PhaseMachine::countdownTick() {
 void PhaseMachine::playPhase() {
     if (m_lTime == 0) {
         m_lTime = m_lPreTime = wallClockNow();
-        m_actions.advanceAges();
+        m_board.advanceAges();
         return;
     }
     // One second per change of the wall clock, however long play was left.
@@ -184,8 +202,11 @@ void PhaseMachine::playPhase() {
         }
     }
     if (m_nSelectMission != kRankingMode && !m_bMissionClear)
-        processCheckMission(m_actions.missionCounters());
-    if (ex_nDoubleTime < 0 && m_bDoubleTime) m_actions.endDoubleTime();
+        processCheckMission(m_board.totals());
+    if (ex_nDoubleTime < 0 && m_bDoubleTime) {
+        m_board.endDoubleTime();
+        m_actions.boardChanged({});
+    }
 
     const bool missionGame = m_nSelectMission >= 0 && m_nSelectMission < kRankingMode;
     const int missionIndex = m_nSelectMission * kSubMissionCount + m_nSelectSubMission;
@@ -204,7 +225,7 @@ void PhaseMachine::playPhase() {
         timeUp();
         m_ending = GameEnding::kScoreLimit;
     }
-    m_actions.advanceAges();
+    m_board.advanceAges();
 }
 
 void PhaseMachine::timeUp() {
@@ -233,7 +254,7 @@ void PhaseMachine::visibleReady() {
 
 void PhaseMachine::visibleStart() {
     m_nGamePlayFlag = phase::kPlay;
-    m_actions.startPuzzleCheck();
+    boardStep(m_board.startPuzzleCheck());
 }
 
 void PhaseMachine::visibleEnd() {
@@ -245,7 +266,7 @@ void PhaseMachine::visibleBonusTime() {
     m_bBannerOn = false;
     m_nGamePlayFlag = phase::kBonusTime;
     m_nGameEndFlag = end_stage::kBonusTime;
-    m_actions.startPuzzleCheck();
+    boardStep(m_board.startPuzzleCheck());
 }
 
 void PhaseMachine::visibleDoubleTime() {

@@ -1,8 +1,11 @@
 #pragma once
 // The phase machine of one game, driven by the board layer's two timers.
 // The phase itself is the global m_nGamePlayFlag (phase:: in game_ids.h);
-// this holds the countdown step and the banner flag of the board layer.
+// this holds the countdown step and the banner flag of the board layer. It
+// runs the board's rule steps itself and adds up what they report; the
+// pictures and sounds it asks of PhaseActions.
 
+#include "play/board/rules/puzzle_board.h"
 #include "play/rules/phase_actions.h"
 #include "state/game_ids.h"
 
@@ -16,7 +19,8 @@ enum class GameEnding { kTimeUp, kGoalReached, kScoreLimit };
 
 class PhaseMachine {
 public:
-    explicit PhaseMachine(PhaseActions& actions) : m_actions(actions) {}
+    // Both are not owned and outlive the machine.
+    PhaseMachine(PuzzleBoard& board, PhaseActions& actions) : m_board(board), m_actions(actions) {}
 
     // The game screen opens: music of the mode, then the ready banner (or
     // the tutorial's drop-in).
@@ -52,6 +56,9 @@ private:
     void drawEveryTick();
     bool doubleTimeBannerTick();  // true while a double-time banner holds the phase
     void phaseTick();
+    // A rule step of the board: its points and trophy counts added, then
+    // its pictures drawn.
+    void boardStep(const BoardReport& report);
 
     // Draws once for a banner flag that asks for it, then clears the flag.
     void drawOnce(bool& due, void (PhaseActions::*draw)());
@@ -63,6 +70,7 @@ private:
     void finishGame();
     void musicOfMode();
 
+    PuzzleBoard& m_board;
     PhaseActions& m_actions;
     GameEnding m_ending = GameEnding::kTimeUp;
 };

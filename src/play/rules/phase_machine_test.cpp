@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "play/board/rules/board_fixture.h"
 #include "play/board/rules/double_time.h"
+#include "play/board/rules/move_search.h"
+#include "play/rules/board_report_rules.h"
+#include "screens/rules/level_rules.h"
+#include "sound/rules/sound_ids.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/rules_test_fixture.h"
@@ -17,14 +22,15 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Records what the machine asks for; bombs left for bonus time and the
-// board's levels are the only state it keeps.
+// No line stands and no exchange makes one.
+constexpr const char* kQuiet = "0101010 2323232 0101010 2323232 0101010 2323232";
+
+// Records what the machine asks for, and the reports of the board steps it
+// hands on.
 class RecordingActions : public PhaseActions {
 public:
     void enableBtn(int on) override { log.push_back("enableBtn " + std::to_string(on)); }
-    void processLevelCheck() override { log.push_back("processLevelCheck"); }
     void drawComboPopups() override { log.push_back("drawComboPopups"); }
-    void drawLevelNumbers() override { log.push_back("drawLevelNumbers"); }
     void drawNowScore() override { log.push_back("drawNowScore"); }
     void drawReady() override { log.push_back("drawReady"); }
     void drawReadyCount(int count) override { readyCounts.push_back(count); }
@@ -34,31 +40,15 @@ public:
     void drawBonusTime() override { log.push_back("drawBonusTime"); }
     void drawDoubleTime() override { log.push_back("drawDoubleTime"); }
     void drawDoubleTimeEnd() override { log.push_back("drawDoubleTimeEnd"); }
-    void startDoubleTime() override {
-        log.push_back("startDoubleTime");
-        ::startDoubleTime(play, feed);
+    void boardChanged(const BoardReport& report) override {
+        log.push_back("boardChanged");
+        reports.push_back(report);
     }
-    void endDoubleTime() override {
-        log.push_back("endDoubleTime");
-        ::endDoubleTime(play, feed);
+    void drawDeadBoard(DeadBoardCheck check) override {
+        log.push_back("drawDeadBoard " + std::to_string(static_cast<int>(check)));
     }
     void dropInBoard() override { log.push_back("dropInBoard"); }
-    void clearingTick() override { log.push_back("clearingTick"); }
-    void processRefilPuzze() override {
-        log.push_back("processRefilPuzze");
-        if (phaseAfterRefill >= 0) m_nGamePlayFlag = phaseAfterRefill;
-    }
-    void shuffleIfDead() override { log.push_back("shuffleIfDead"); }
-    bool bonusPuzzleCheck() override {
-        log.push_back("bonusPuzzleCheck");
-        if (bombsLeft == 0) return false;
-        --bombsLeft;
-        return true;
-    }
-    void startPuzzleCheck() override { log.push_back("startPuzzleCheck"); }
-    void advanceAges() override { log.push_back("advanceAges"); }
     void setUpNewGame() override { log.push_back("setUpNewGame"); }
-    MissionCounters missionCounters() override { return counters; }
     void resultSetDefault() override { log.push_back("resultSetDefault"); }
     void setResultShown(bool shown) override { log.push_back(shown ? "result shown" : "result hidden"); }
     void soundBgmPlay(int music) override { log.push_back("music " + std::to_string(music)); }
@@ -71,15 +61,17 @@ public:
 
     std::vector<std::string> log;
     std::vector<int> readyCounts;
-    int bombsLeft = 0;
-    int phaseAfterRefill = -1;  // the phase the refill step leaves, -1 as it was
-    MissionCounters counters;
-    puzzleRankTable play[42];
-    puzzleRankTable feed[42];
+    std::vector<BoardReport> reports;
 };
 
 class PhaseMachineTest : public RulesTest {
 protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        board.resetPuzzleState();
+        loadBoard(board, kQuiet);
+    }
+
     void tick(int times = 1) {
         for (int i = 0; i < times; ++i) machine.puzzleTimer();
     }
@@ -94,9 +86,19 @@ protected:
         m_lTime = m_lPreTime = 0;
         tick();
     }
+    // Both timers as the engine runs them, five refill ticks to a game tick,
+    // until the phase is `until` (at most `ticks` game ticks).
+    void runTimersUntil(int until, int ticks = 10000) {
+        for (int i = 0; i < ticks && m_nGamePlayFlag != until; ++i) {
+            for (int r = 0; r < 5; ++r) machine.puzzleRefileTimer();
+            if (m_nGamePlayFlag != until) tick();
+        }
+    }
 
+    PuzzleBoard board;
+    BoardState& state = BoardAccess::state(board);
     RecordingActions actions;
-    PhaseMachine machine{actions};
+    PhaseMachine machine{board, actions};
 };
 
 TEST_F(PhaseMachineTest, RankingGameRunsEveryPhaseInOrder) {
@@ -125,7 +127,6 @@ TEST_F(PhaseMachineTest, RankingGameRunsEveryPhaseInOrder) {
     EXPECT_EQ(actions.count("drawStart"), 1);
     machine.visibleStart();
     EXPECT_EQ(m_nGamePlayFlag, phase::kPlay);
-    EXPECT_EQ(actions.count("startPuzzleCheck"), 1);
 
     tick();  // starts the clock
     std::vector<int> shown;
@@ -146,13 +147,15 @@ TEST_F(PhaseMachineTest, RankingGameRunsEveryPhaseInOrder) {
     machine.visibleEnd();
     tick(2);
     EXPECT_EQ(actions.count("drawBonusTime"), 1);
+    // Two bombs are left for bonus time, apart from each other's lines.
+    state.m_PuzzleBoard[10].m_nKind = kRowBomb;
+    state.m_PuzzleBoard[30].m_nKind = kColumnBomb;
     machine.visibleBonusTime();
     EXPECT_EQ(m_nGameEndFlag, end_stage::kBonusTime);
 
-    actions.bombsLeft = 2;
-    tick(3);
-    EXPECT_EQ(actions.count("bonusPuzzleCheck"), 3);
+    runTimersUntil(phase::kOver);
     EXPECT_EQ(m_nGamePlayFlag, phase::kOver);
+    EXPECT_EQ(countCode(board, kColumnBomb) + countCode(board, kRowBomb), 0) << "every bomb went off";
     EXPECT_EQ(m_nGameEndFlag, end_stage::kNone);
     EXPECT_EQ(actions.count("resultSetDefault"), 1);
     EXPECT_EQ(actions.count("result shown"), 1);
@@ -166,9 +169,13 @@ TEST_F(PhaseMachineTest, OneTickRunsItsStepsInOrder) {
     actions.log.clear();
     m_bDobuleTimeItemSelect = true;
     secondPasses();
-    EXPECT_THAT(actions.log, ElementsAre("startDoubleTime", "processLevelCheck", "drawComboPopups",
-                                         "drawLevelNumbers", "drawNowScore", "drawDoubleTime"));
+    // Double time, the popups, the level numbers drawn, the score, the banner.
+    EXPECT_THAT(actions.log, ElementsAre("boardChanged", "drawComboPopups", "boardChanged", "drawNowScore",
+                                         "drawDoubleTime"));
     EXPECT_FALSE(m_bDobuleTimeItemSelect);
+    EXPECT_TRUE(m_bDoubleTime);
+    EXPECT_EQ(board.records()[0].m_nLvNum, 2);
+    EXPECT_TRUE(board.playView(0).level);
     // The banner is up: no phase work, so the clock waits.
     EXPECT_EQ(ex_nPlayTime, 60);
 }
@@ -181,10 +188,30 @@ TEST_F(PhaseMachineTest, EveryTickTestsTheScoreTrophies) {
     EXPECT_FALSE(m_bTrophyClear[7]);
 }
 
+// A popup is drawn on six ticks, then its record is cleared; while no
+// combo shows, records stand still.
+TEST_F(PhaseMachineTest, ComboPopupsAgeOnlyWhileCombosShow) {
+    for (const bool shown : {true, false}) {
+        state.m_bComboShow = shown;
+        state.m_ComboDisp[2] = ComboPopup{9, 2, true, 0};
+        tick(kComboPopupLastTick + 1);
+        EXPECT_EQ(state.m_ComboDisp[2].visible, !shown) << "shown " << shown;
+        EXPECT_EQ(state.m_ComboDisp[2].timer, 0) << "shown " << shown;
+    }
+    state.m_bComboShow = true;
+    state.m_ComboDisp[2] = ComboPopup{9, 2, true, 0};
+    tick(kComboPopupLastTick);
+    EXPECT_TRUE(state.m_ComboDisp[2].visible) << "up on its sixth tick";
+}
+
 TEST_F(PhaseMachineTest, LevelCheckWaitsForThePendingLevelUp) {
-    m_bLevelUp = true;
-    tick();
-    EXPECT_EQ(actions.count("processLevelCheck"), 0);
+    for (const bool pending : {false, true}) {
+        m_nLevel = 3;
+        m_nLevelCnt = levelPointsNeeded(3);
+        m_bLevelUp = pending;
+        tick();
+        EXPECT_EQ(m_nLevel, pending ? 3 : 4) << "pending " << pending;
+    }
 }
 
 TEST_F(PhaseMachineTest, LeavingPlayForAMinuteCostsOneSecond) {
@@ -225,7 +252,7 @@ TEST_F(PhaseMachineTest, FirstPlayTickOnlyStartsTheClock) {
     tick();
     EXPECT_EQ(ex_nPlayTime, 60);
     EXPECT_EQ(m_lTime, m_clock);
-    EXPECT_EQ(actions.count("advanceAges"), 1);
+    EXPECT_EQ(board.records()[0].m_nAge, 1);
 }
 
 TEST_F(PhaseMachineTest, WarningTrackStartsOnceAtTenSeconds) {
@@ -356,15 +383,15 @@ TEST_F(PhaseMachineTest, BannerCallBackDuringPauseIsHeldByThePause) {
 
 TEST_F(PhaseMachineTest, DoubleTimeBannersSuspendPhaseWork) {
     enterPlay();
-    actions.play[0].m_nLvNum = 3;
+    state.m_PuzzleBoard[0].m_nLvNum = 3;
     m_nDoubleComboSum = 102;
-    actions.startDoubleTime();
+    board.startDoubleTime();
     tick();
     tick();
     EXPECT_EQ(actions.count("drawDoubleTime"), 1);
     machine.visibleDoubleTime();
     EXPECT_EQ(m_nGameEndFlag, end_stage::kNone);
-    EXPECT_EQ(actions.play[0].m_nLvNum, 6);
+    EXPECT_EQ(board.records()[0].m_nLvNum, 6);
 
     // Ten seconds of double time, then it ends on the tick that reads -1.
     for (int i = 0; i < 10; ++i) secondPasses();
@@ -373,7 +400,7 @@ TEST_F(PhaseMachineTest, DoubleTimeBannersSuspendPhaseWork) {
     secondPasses();
     EXPECT_FALSE(m_bDoubleTime);
     EXPECT_EQ(m_nGameEndFlag, end_stage::kDoubleTimeEndBanner);
-    EXPECT_EQ(actions.play[0].m_nLvNum, 3);
+    EXPECT_EQ(board.records()[0].m_nLvNum, 3);
     EXPECT_EQ(m_nDoubleComboSum, 0);
     tick();
     EXPECT_EQ(actions.count("drawDoubleTimeEnd"), 1);
@@ -384,31 +411,29 @@ TEST_F(PhaseMachineTest, DoubleTimeBannersSuspendPhaseWork) {
 
 TEST_F(PhaseMachineTest, TimeUpDuringDoubleTimeKeepsLevelsAndGauge) {
     enterPlay();
-    actions.play[5].m_nLvNum = 2;
+    state.m_PuzzleBoard[5].m_nLvNum = 2;
     m_nDoubleComboSum = 102;
-    actions.startDoubleTime();
+    board.startDoubleTime();
     machine.visibleDoubleTime();
     ex_nPlayTime = 0;
     secondPasses();
     EXPECT_EQ(m_nGamePlayFlag, phase::kEndBanner);
     EXPECT_FALSE(m_bDoubleTime);
     EXPECT_EQ(ex_nDoubleTime, 0);
-    EXPECT_EQ(actions.play[5].m_nLvNum, 4);
+    EXPECT_EQ(board.records()[5].m_nLvNum, 4) << "levels stay doubled";
     EXPECT_EQ(m_nDoubleComboSum, 102);
-    EXPECT_EQ(actions.count("endDoubleTime"), 0);
 }
 
 TEST_F(PhaseMachineTest, ItemSeenDuringDoubleTimeRenewsIt) {
     enterPlay();
-    actions.play[0].m_nLvNum = 2;
-    actions.startDoubleTime();
+    state.m_PuzzleBoard[0].m_nLvNum = 2;
+    board.startDoubleTime();
     machine.visibleDoubleTime();
     ex_nDoubleTime = 3;
     m_bDobuleTimeItemSelect = true;  // used before the gauge started it
     tick();
     EXPECT_EQ(ex_nDoubleTime, 10);
-    EXPECT_EQ(actions.play[0].m_nLvNum, 4) << "levels are not doubled twice";
-    EXPECT_EQ(actions.count("startDoubleTime"), 1);
+    EXPECT_EQ(board.records()[0].m_nLvNum, 4) << "levels are not doubled twice";
 }
 
 TEST_F(PhaseMachineTest, RestartSetsUpANewGame) {
@@ -435,17 +460,83 @@ TEST_F(PhaseMachineTest, RefillTimerRunsOnlyInRefill) {
         m_nGamePlayFlag = p;
         machine.puzzleRefileTimer();
     }
-    EXPECT_EQ(actions.count("processRefilPuzze"), 1);
+    EXPECT_EQ(actions.count("boardChanged"), 1);
 }
 
-// Only a cascade that ends in play can leave a board without a move.
-TEST_F(PhaseMachineTest, ARefillThatEndsInPlayAsksForTheDeadBoardCheck) {
-    for (int after : {phase::kRefill, phase::kClearing, phase::kBonusTime, phase::kPlay}) {
+// Only a cascade that ends in play can leave a board without a move; the
+// quiet board has none.
+TEST_F(PhaseMachineTest, ARefillThatEndsInPlayShufflesADeadBoard) {
+    struct Case {
+        const char* what;
+        int endStage;
+        bool stillFalling;
+        int phaseAfter;
+        bool shuffled;
+    };
+    for (const Case c : {Case{"ends in play", end_stage::kNone, false, phase::kPlay, true},
+                         {"ends in bonus time", end_stage::kBonusTime, false, phase::kBonusTime, false},
+                         {"still falling", end_stage::kNone, true, phase::kRefill, false}}) {
+        loadBoard(board, kQuiet);
+        ASSERT_FALSE(findExchange(board.records()));
+        // Two empty cells of a column take two refill steps.
+        if (c.stillFalling) state.m_PuzzleBoard[0].m_nState = state.m_PuzzleBoard[7].m_nState = kStateEmpty;
+        state.m_nFallSetup = 0;
+        m_nGameEndFlag = c.endStage;
         m_nGamePlayFlag = phase::kRefill;
-        actions.phaseAfterRefill = after;
+        actions.log.clear();
         machine.puzzleRefileTimer();
-        EXPECT_EQ(actions.count("shuffleIfDead"), after == phase::kPlay ? 1 : 0) << after;
+        EXPECT_EQ(m_nGamePlayFlag, c.phaseAfter) << c.what;
+        EXPECT_EQ(actions.count("drawDeadBoard 1"), c.shuffled ? 1 : 0) << c.what;
+        if (c.shuffled) {
+            EXPECT_TRUE(findExchange(board.records())) << "a move after the shuffle";
+        }
     }
+}
+
+// The opening and the bonus-time banners evaluate the board as it stands.
+TEST_F(PhaseMachineTest, StartAndBonusBannersEvaluateTheBoard) {
+    for (void (PhaseMachine::*visible)() : {&PhaseMachine::visibleStart, &PhaseMachine::visibleBonusTime}) {
+        loadBoard(board, "4440101 2323232 0101010 2323232 0101010 2323232");
+        actions.reports.clear();
+        (machine.*visible)();
+        EXPECT_EQ(m_nGamePlayFlag, phase::kClearing);
+        ASSERT_EQ(actions.reports.size(), 1u);
+        EXPECT_EQ(actions.reports[0].groups, 1);
+        EXPECT_EQ(m_nTrophyCondition[trophy::kGroupsInAGame], 1) << "the group is counted";
+        m_nTrophyCondition[trophy::kGroupsInAGame] = 0;
+    }
+}
+
+// The swap of the score rules' test, run as the game runs it: the touch
+// rules commit it and the board layer adds the commit's report; then the
+// machine's timers clear and refill until play resumes, and add the rest.
+TEST_F(PhaseMachineTest, SwapRunByTheMachineScoresItsLineAndHandsItsStepsOn) {
+    // Cell 9 (a 4) up into cell 2 makes 4 4 4 in row 0; eight 4s of level 1
+    // stand on the board; the refill makes no further line.
+    loadBoard(board, "4410101 2343232 4101010 2323234 0141010 2324234");
+    m_nGamePlayFlag = phase::kPlay;
+    board.touchBegan(9, cellCentreX(9), cellCentreY(9));
+    ASSERT_EQ(board.touchMoved(cellCentreX(9), cellCentreY(9) + 9).result, MoveProposal::Result::kAccepted);
+    addBoardReport(board.commitExchange(), board.records());
+    ASSERT_EQ(m_nGamePlayFlag, phase::kClearing);
+
+    runTimersUntil(phase::kPlay, 100);
+    ASSERT_EQ(m_nGamePlayFlag, phase::kPlay);
+    EXPECT_EQ(m_nNowScore, 8 * (3 * 3 + 20) + 3 * 3);
+    EXPECT_EQ(m_nTrophyCondition[trophy::kPieces500], 3);
+
+    // The pictures got every step: three pieces to fly, the pang, three gone.
+    std::size_t counted = 0;
+    std::size_t removed = 0;
+    int pangs = 0;
+    for (const BoardReport& report : actions.reports) {
+        counted += report.counted.size();
+        removed += report.removed.size();
+        pangs += static_cast<int>(std::count(report.sounds.begin(), report.sounds.end(), kEffectPang));
+    }
+    EXPECT_EQ(counted, 3u);
+    EXPECT_EQ(removed, 3u);
+    EXPECT_EQ(pangs, 1);
 }
 
 }  // namespace
