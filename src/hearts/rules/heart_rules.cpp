@@ -47,6 +47,9 @@ int catchUpHearts(int now) {
 }
 
 int regenerateHeart(int now) {
+    // A wall clock set back while the bar is up: the wait grows by an hour at
+    // most, as it does when the clock is read.
+    bringTimeFileIntoRange(now);
     long long left = secondsToHeart(m_savePreTime, now);
     if (left < 1) {
         m_nHeartNum += 1;

@@ -59,6 +59,17 @@ TEST_F(HeartRules, ABackwardClockShowsTheLongerWaitAndAddsNothing) {
     EXPECT_EQ(m_nHeartNum, 2);
 }
 
+// The clock moved back a year while a bar is up: the heart comes at most an
+// hour and a period later, as after a read, not a year later.
+TEST_F(HeartRules, AClockSetBackWhileTheBarIsUpWaitsAnHourAtMost) {
+    storeHearts(2, m_clock);
+    catchUpHearts(m_clock);
+    const int yearBack = m_clock - 365 * 24 * 3600;
+    EXPECT_EQ(regenerateHeart(yearBack), kMaxHeartClockLead + kHeartPeriodSeconds);
+    EXPECT_EQ(regenerateHeart(yearBack + kMaxHeartClockLead + kHeartPeriodSeconds), 0);
+    EXPECT_EQ(m_nHeartNum, 3);
+}
+
 TEST_F(HeartRules, RegenerationCountsTheNextHeartFromItsArrival) {
     m_nHeartNum = 0;
     m_savePreTime = m_clock - 599;
