@@ -50,6 +50,8 @@ protected:
 };
 
 TEST_F(TextLayoutTest, MeasuredSizeIsTheRenderedSizeForEdgeCases) {
+    // Long escapes are split into literals on purpose, so that an escape ends where it should.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma,clang-diagnostic-string-concatenation)
     const char* const texts[] = {
         "", " ", "\n", "a\n", "\na", "a\n\nb", "two\nlines", "trailing space ", "  leading",
         "tab\tinside", "carriage\rreturn", "averyveryverylongwordthatcannotbreakanywhereatall",
@@ -58,6 +60,7 @@ TEST_F(TextLayoutTest, MeasuredSizeIsTheRenderedSizeForEdgeCases) {
         "\xe5\xbe\x97\xe5\x88\x86 12,345 \xe5\x88\x86\xe9\x92\x9f\xe5\x86\x85\xe6\x8a\x8a\xe7\x82\xb9\xe5\x8d"
         "\x95\xe9\x80\x81\xe5\x88\xb0\xe5\xae\xa2\xe4\xba\xba\xe6\x89\x8b\xe4\xb8\xad",
     };
+    // NOLINTEND(bugprone-suspicious-missing-comma,clang-diagnostic-string-concatenation)
     for (const std::string& font : {kGameFont, kCjkFont}) {
         for (const char* text : texts) {
             for (const float wrap : {0.0f, 1.0f, 40.0f, 120.0f, 300.0f}) {

@@ -39,7 +39,8 @@ StopSignals::StopSignals() {
 StopSignals::~StopSignals() {
     if (!m_watcher.joinable()) return;
     m_ending = true;
-    pthread_kill(m_watcher.native_handle(), SIGTERM);
+    // Wakes the watcher's sigwait, where SIGTERM is blocked: it ends no thread.
+    pthread_kill(m_watcher.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     m_watcher.join();
 }
 

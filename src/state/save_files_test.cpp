@@ -807,8 +807,8 @@ TEST_F(SaveFiles, AReplayThatCannotWriteAFilePlaysItFromTheJournalAndKeepsIt) {
 TEST_F(SaveFiles, AHeartClockKeptInMemoryIsStillBroughtIntoRange) {
     launch();
     // 2043: the wall clock reads as a negative int.
-    const int now = static_cast<int>(0x89898989u);
-    setWallClockSource([now] { return now; });
+    constexpr int now = static_cast<int>(0x89898989u);
+    setWallClockSource([] { return now; });
     FileSystemCalls full = systemFileCalls();
     full.write = [](int, const void*, std::size_t) -> ssize_t {
         errno = ENOSPC;
