@@ -3,7 +3,7 @@
 #include "engine/actions.h"
 #include "engine/log.h"
 #include "play/board/zumpelPuzzleRankLayer.h"
-#include "play/rules/board_report_rules.h"
+#include "play/rules/score_rules.h"
 #include "sound/rules/sound_ids.h"
 #include "sound/sound.h"
 

@@ -1,7 +1,6 @@
 #include "play/rules/phase_machine.h"
 
 #include "play/board/rules/double_time.h"
-#include "play/rules/board_report_rules.h"
 #include "play/rules/mission_goals.h"
 #include "play/rules/score_rules.h"
 #include "screens/rules/level_rules.h"

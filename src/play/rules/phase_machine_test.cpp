@@ -10,7 +10,7 @@
 #include "play/board/rules/board_fixture.h"
 #include "play/board/rules/double_time.h"
 #include "play/board/rules/move_search.h"
-#include "play/rules/board_report_rules.h"
+#include "play/rules/score_rules.h"
 #include "screens/rules/level_rules.h"
 #include "sound/rules/sound_ids.h"
 #include "state/game_ids.h"

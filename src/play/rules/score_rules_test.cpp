@@ -4,7 +4,6 @@
 
 #include "play/board/rules/board_fixture.h"
 #include "play/board/rules/double_time.h"
-#include "play/rules/board_report_rules.h"
 #include "state/game_ids.h"
 #include "state/globals.h"
 #include "state/rules_test_fixture.h"

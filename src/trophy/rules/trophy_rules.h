@@ -2,7 +2,7 @@
 // Trophy counters, checks and earning. Free functions on the global state.
 //
 // Who calls what (trophy ids in state/game_ids.h):
-//   the board's report (play/rules/board_report_rules), per cleared piece:
+//   the board's report (play/rules/score_rules), per cleared piece:
 //       processTrophyPlayConditionPlus(kPieces500, kPieces5000, kPieces10000),
 //       processTrophyPlayCheck(), zumpelSaveTrophyWrite(); per new match group:
 //       processTrophyPlayConditionPlus(kGroupsInAGame), processTrophyPlayCheck()
