@@ -105,12 +105,6 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     log("window: drawing with %s; renderer %s", choice.reason.c_str(), info.name != nullptr ? info.name : "?");
-    // Named when asked for, so that a test can tell it got the one it wanted.
-    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer, &info);
-        log("window: drawing through the %s renderer (%s asked for)", info.name, asked);
-    }
     m_backend = std::make_unique<WindowBackend>(renderer, canvas);
     m_error.clear();
     SDL_SetWindowMinimumSize(m_window, minimum.x, minimum.y);

@@ -16,6 +16,6 @@ exec "$zumpel" "\$@" 2> >(tee -a "$work/messages" >&2)
 WRAPPER
 chmod +x "$work/zumpel"
 bash "$window_test" "$work/zumpel"
-grep -q "window: drawing through the opengles2 renderer" "$work/messages" ||
-  { echo "the window did not draw through opengles2:"; grep "drawing through" "$work/messages"; exit 1; }
+grep -q "window: drawing with .*; renderer opengles2$" "$work/messages" ||
+  { echo "the window did not draw through opengles2:"; grep "window: drawing" "$work/messages"; exit 1; }
 echo "the window drew through opengles2"
