@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "host/callbacks.h"
 #include "host/changed_globals.h"
 #include "host/desktop/messages.h"
+#include "host/desktop/sound_sign_layer.h"
+#include "host/desktop/toast_layer.h"
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/globals_json.h"
@@ -188,6 +192,48 @@ TEST_F(DesktopHostTest, ANewToastReplacesTheOneUp) {
     EXPECT_EQ(shownTexts(), std::vector<std::string>{"Press back again to exit."});
     runSeconds(1.5f);
     EXPECT_TRUE(shows("Press back again to exit.")) << "the new toast keeps its own two seconds";
+}
+
+struct StandingCase {
+    const char* name;
+    std::function<void()> show;
+    float seconds;
+};
+
+// Toasts and the sound sign stand still until they fade: an idle window
+// sleeps through them (until a 0.1 s poll of the scene), instead of
+// stepping every frame, and wakes for the fade.
+TEST_F(DesktopHostTest, ToastsAndTheSoundSignLeaveTheWindowAsleepUntilTheyFade) {
+    const std::vector<StandingCase> cases = {
+        {"exit toast", [] { host::send(host::kDoExitToast, 0); }, host::ToastLayer::kSeconds},
+        {"first-launch toast", [] { host::DesktopHost::showToast("F2", 5); }, 5},
+        {"sound sign", [] { host::DesktopHost::showSoundSign(true); }, host::SoundSignLayer::kSeconds},
+    };
+    constexpr float kFade = 0.3f;
+    constexpr double kTick = 1.0 / 60;
+    for (const StandingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        ASSERT_FALSE(shownTexts().empty());
+        ASSERT_TRUE(Director::shared().secondsUntilDue());
+        EXPECT_NEAR(*Director::shared().secondsUntilDue(), c.seconds - kFade, kTick);
+
+        // A screen's 0.1 s poll is what the window wakes for then.
+        auto* poll = m_engine.scene().addChild(std::make_unique<engine::Layer>());
+        poll->schedule("poll", 0.1f, [](float) {});
+        ASSERT_TRUE(Director::shared().secondsUntilDue());
+        EXPECT_NEAR(*Director::shared().secondsUntilDue(), 0.1, kTick);
+        runSeconds(c.seconds - kFade - 0.5f);
+        EXPECT_LE(*Director::shared().secondsUntilDue(), 0.1 + kTick);
+        EXPECT_GT(*Director::shared().secondsUntilDue(), 0.0) << "nothing runs every frame yet";
+        m_engine.scene().removeChild(poll);
+
+        runSeconds(0.5f + 2 * kTick);
+        EXPECT_EQ(Director::shared().secondsUntilDue(), 0.0) << "fading";
+        runSeconds(kFade);
+        EXPECT_TRUE(shownTexts().empty());
+        EXPECT_EQ(Director::shared().secondsUntilDue(), std::nullopt);
+    }
 }
 
 struct DialogCase {

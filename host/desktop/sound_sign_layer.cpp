@@ -1,9 +1,9 @@
 #include "host/desktop/sound_sign_layer.h"
 
-#include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "host/desktop/messages.h"
+#include "host/desktop/toast_layer.h"
 
 namespace host {
 
@@ -37,8 +37,7 @@ SoundSignLayer::SoundSignLayer(bool muted) {
     auto speaker = engine::Sprite::create(muted ? "host/sound_off.png" : "host/sound_on.png");
     speaker->setPosition(kSpeakerCentre);
     addChild(std::move(speaker));
-    runAction(engine::sequence(engine::delayTime(kSeconds - kFadeSeconds), engine::fadeOut(kFadeSeconds),
-                               engine::removeSelf()));
+    fadeAwayAfter(*this, kSeconds, kFadeSeconds);
 }
 
 }  // namespace host

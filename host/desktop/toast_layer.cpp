@@ -29,8 +29,14 @@ ToastLayer::ToastLayer(const std::string& text, float seconds) {
     label->setPosition(size.width / 2, size.height / 2);
     box->addChild(std::move(label));
     addChild(std::move(box));
-    runAction(engine::sequence(engine::delayTime(seconds - kFadeSeconds), engine::fadeOut(kFadeSeconds),
-                               engine::removeSelf()));
+    fadeAwayAfter(*this, seconds, kFadeSeconds);
+}
+
+void fadeAwayAfter(engine::Node& node, float seconds, float fadeSeconds) {
+    node.schedule("host.fadeAway", seconds - fadeSeconds, [&node, fadeSeconds](float) {
+        node.unschedule("host.fadeAway");
+        node.runAction(engine::sequence(engine::fadeOut(fadeSeconds), engine::removeSelf()));
+    });
 }
 
 }  // namespace host

@@ -19,4 +19,9 @@ public:
     ToastLayer(const std::string& text, float seconds);
 };
 
+// Stands still for `seconds` less the fade, then fades out and removes
+// itself. The wait is a timer, not a delay action: an action keeps the
+// window stepping every frame, a timer lets it sleep until the fade.
+void fadeAwayAfter(engine::Node& node, float seconds, float fadeSeconds);
+
 }  // namespace host
