@@ -159,8 +159,8 @@ void recoverJournal(const std::string& directory) {
             unsaved.push_back({directory + entry.fileName, entry.bytes});
             names += (names.empty() ? "" : ", ") + entry.fileName;
         }
-        saveLog("save journal " + journal + " cannot be replayed (" + replay.error + "); it is kept and " +
-                names + " are played from it and not saved until they can be written");
+        saveLog("save journal " + journal + " cannot be replayed (" + replay.error + "); it is kept, and " +
+                "this run plays " + names + " from it and saves them once they can be written");
         g_refusalPending = true;
         writer().adoptJournal(directory, std::move(unsaved));
         return;
