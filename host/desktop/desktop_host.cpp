@@ -66,6 +66,11 @@ void DesktopHost::showToast(const std::string& text, float seconds) {
     overlay().addChild(ToastLayer::create(text, seconds), kToastZ);
 }
 
+void DesktopHost::hideToast(const std::string& text) {
+    auto* shown = dynamic_cast<ToastLayer*>(overlay().childByTag(ToastLayer::kTag));
+    if (shown != nullptr && shown->text() == text) shown->removeFromParent();
+}
+
 void DesktopHost::closeButtonPressed() { postHostCallback(Callback::exitGame); }
 
 bool DesktopHost::isAsking() { return dialogShown(); }

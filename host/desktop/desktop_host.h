@@ -36,6 +36,8 @@ public:
     static void showSoundSign(bool muted);
     // A toast of the host's own, for `seconds`.
     static void showToast(const std::string& text, float seconds);
+    // Takes the toast showing text away at once, if it is the one up.
+    static void hideToast(const std::string& text);
 
     // The settings panel: each change is told to `changed` at once;
     // `closed` runs when it goes. Not opened while another dialog is up.

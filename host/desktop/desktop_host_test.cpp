@@ -194,6 +194,20 @@ TEST_F(DesktopHostTest, ANewToastReplacesTheOneUp) {
     EXPECT_TRUE(shows("Press back again to exit.")) << "the new toast keeps its own two seconds";
 }
 
+TEST_F(DesktopHostTest, HidingAToastTakesOnlyTheOneShowingThatText) {
+    host::DesktopHost::showToast("F2", 5);
+    host::DesktopHost::hideToast("something else");
+    EXPECT_TRUE(shows("F2"));
+    host::DesktopHost::hideToast("F2");
+    EXPECT_TRUE(shownTexts().empty());
+    EXPECT_EQ(Director::shared().secondsUntilDue(), std::nullopt) << "its wait went with it";
+
+    host::DesktopHost::showToast("F2", 5);
+    host::send(host::kDoExitToast, 0);  // replaces it
+    host::DesktopHost::hideToast("F2");
+    EXPECT_TRUE(shows("Press back again to exit."));
+}
+
 struct StandingCase {
     const char* name;
     std::function<void()> show;

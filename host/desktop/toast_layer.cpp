@@ -20,7 +20,7 @@ std::unique_ptr<ToastLayer> ToastLayer::create(const std::string& text, float se
     return std::make_unique<ToastLayer>(text, seconds);
 }
 
-ToastLayer::ToastLayer(const std::string& text, float seconds) {
+ToastLayer::ToastLayer(const std::string& text, float seconds) : m_text(text) {
     setTag(kTag);
     auto box = engine::Sprite::create("host/toast.png");
     box->setPosition(kCentre);

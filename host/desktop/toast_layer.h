@@ -17,6 +17,10 @@ public:
 
     static std::unique_ptr<ToastLayer> create(const std::string& text, float seconds = kSeconds);
     ToastLayer(const std::string& text, float seconds);
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
 };
 
 // Stands still for `seconds` less the fade, then fades out and removes

@@ -258,9 +258,16 @@ private:
     }
 
     // Once, the first time the title shows: the key of the settings panel.
+    // It belongs to the title and goes with it, not fading over the next
+    // screen.
     void announceSettings() {
+        if (m_announcing && m_nGameFlag != kScreenTitle) {
+            m_announcing = false;
+            host::DesktopHost::hideToast(host::desktopText(host::desktop_text::kSettingsToast));
+        }
         if (m_settings.announced || m_nGameFlag != kScreenTitle) return;
         m_settings.announced = true;
+        m_announcing = true;
         host::DesktopHost::showToast(host::desktopText(host::desktop_text::kSettingsToast), kAnnounceSeconds);
     }
 
@@ -361,6 +368,7 @@ private:
     int m_frameSecond = 0;
     Clock::time_point m_nextStep;
     bool m_quit = false;
+    bool m_announcing = false;  // the settings toast may still be up
 };
 
 }  // namespace
