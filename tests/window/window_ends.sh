@@ -7,14 +7,8 @@
 # usage: window_ends.sh ZUMPEL SAVE_FIXTURE sigterm|sigint|windowclose   (under with_xvfb.sh)
 set -euo pipefail
 source "$(dirname "$0")/window_lib.sh"
-zumpel=$1
-fixture=$2
+begin_window_test "$1" "$2"
 how=$3
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
-settings=$XDG_CONFIG_HOME/zumpel/window.conf
 state=(m_saveTutorialOk=1 m_nHeartNum=5 m_savePreTime=1767225600)
 
 start_openbox

@@ -6,14 +6,9 @@
 # usage: window_fullscreen.sh ZUMPEL LETTERBOX_CHECK SAVE_FIXTURE wm|none   (under with_xvfb.sh)
 set -euo pipefail
 source "$(dirname "$0")/window_lib.sh"
-zumpel=$1
+begin_window_test "$1" "$3"
 check=$2
-fixture=$3
 mode=$4
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
 
 [ "$mode" = wm ] && start_openbox
 "$fixture" "$work/data" m_saveTutorialOk=1 > /dev/null

@@ -1,6 +1,20 @@
-# Shared by the window scripts (sourced): finding the game's window and
-# starting a window manager. Expects $work (a scratch folder) and the
-# array pids (processes to end on exit).
+# Shared by the window scripts (sourced): their common start, finding the
+# game's window and starting a window manager. Expects $work (a scratch
+# folder) and the array pids (processes to end on exit), which
+# begin_window_test sets.
+
+# begin_window_test ZUMPEL SAVE_FIXTURE: the driver and the fixture writer,
+# a scratch folder removed at exit with every process still running, and a
+# settings folder of the test's own ($settings is its window settings file).
+begin_window_test() {
+  zumpel=$1
+  fixture=$2
+  work=$(mktemp -d)
+  pids=()
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+  export XDG_CONFIG_HOME=$work/config
+  settings=$XDG_CONFIG_HOME/zumpel/window.conf
+}
 
 # The game's window once it is shown (SDL may make more than one X window
 # of that name); polled, as a window manager may map it late.

@@ -5,12 +5,7 @@
 # usage: window_place.sh ZUMPEL SAVE_FIXTURE   (under with_xvfb.sh)
 set -euo pipefail
 source "$(dirname "$0")/window_lib.sh"
-zumpel=$1
-fixture=$2
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
+begin_window_test "$1" "$2"
 state=(m_saveTutorialOk=1)
 
 start_openbox
