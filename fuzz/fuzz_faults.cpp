@@ -94,13 +94,13 @@ std::uint8_t byteAt(const std::uint8_t* data, std::size_t size, std::size_t at) 
 }
 
 void writeJournal(const std::string& directory, const std::uint8_t* trailer, std::size_t size) {
-    const std::uint8_t spec = byteAt(trailer, size, 3);
-    if (spec == 0) return;
+    const std::uint8_t shape = byteAt(trailer, size, 3);
+    if (shape == 0) return;
     std::vector<JournalEntry> entries;
     std::size_t at = 5;
-    if (!(spec & 0x80)) {
+    if (!(shape & 0x80)) {
         for (int i = 0; i < 5; ++i) {
-            if (!(spec & (1u << i))) continue;
+            if (!(shape & (1u << i))) continue;
             std::string bytes(kLayouts[i]->size, '\0');
             for (char& c : bytes) c = static_cast<char>(byteAt(trailer, size, at++));
             entries.push_back({kLayouts[i]->fileName, std::move(bytes)});
@@ -108,7 +108,7 @@ void writeJournal(const std::string& directory, const std::uint8_t* trailer, std
     }
     std::string journal = encodeJournal(entries);
     const std::size_t where = byteAt(trailer, size, 4) % journal.size();
-    switch ((spec >> 5) & 3) {
+    switch ((shape >> 5) & 3) {
         case 1:
             journal[where] = static_cast<char>(journal[where] ^ 0x5a);
             break;
