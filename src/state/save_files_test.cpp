@@ -804,17 +804,22 @@ TEST_F(SaveFiles, AReplayThatCannotWriteAFilePlaysItFromTheJournalAndKeepsIt) {
     EXPECT_FALSE(std::filesystem::exists(path("zumpelChinaSave.journal")));
 }
 
-TEST_F(SaveFiles, AHeartClockKeptInMemoryIsStillBroughtIntoRange) {
-    launch();
-    // 2043: the wall clock reads as a negative int.
-    constexpr int now = static_cast<int>(0x89898989u);
-    setWallClockSource([] { return now; });
+// The real calls, but every write finds the disk full.
+FileSystemCalls fullDiskCalls() {
     FileSystemCalls full = systemFileCalls();
     full.write = [](int, const void*, std::size_t) -> ssize_t {
         errno = ENOSPC;
         return -1;
     };
-    setFileSystemCalls(full);
+    return full;
+}
+
+TEST_F(SaveFiles, AHeartClockKeptInMemoryIsStillBroughtIntoRange) {
+    launch();
+    // 2043: the wall clock reads as a negative int.
+    constexpr int now = static_cast<int>(0x89898989u);
+    setWallClockSource([] { return now; });
+    setFileSystemCalls(fullDiskCalls());
     m_savePreTime = 0;
     zumpelTimeWrite();
     flushSaveFiles();
@@ -826,12 +831,7 @@ TEST_F(SaveFiles, AHeartClockKeptInMemoryIsStillBroughtIntoRange) {
 
 TEST_F(SaveFiles, AFailedWriteIsTriedAgainWhenAskedWithoutAnotherWrite) {
     launch();
-    FileSystemCalls full = systemFileCalls();
-    full.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
-    setFileSystemCalls(full);
+    setFileSystemCalls(fullDiskCalls());
     m_nMoney = 321;
     zumpelSaveFileWrite();
     flushSaveFiles();
@@ -859,12 +859,7 @@ TEST_F(SaveFiles, AFullDiskKeepsWhatThePlayerPaidForInMemoryAndSavesItLater) {
     const std::string before[] = {contentsOf(path("zumpelChinaJuce.dat")),
                                   contentsOf(path("zumpelChinaSave.dat"))};
 
-    FileSystemCalls full = systemFileCalls();
-    full.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
-    setFileSystemCalls(full);
+    setFileSystemCalls(fullDiskCalls());
     m_bGoldPurchaseOk = true;
     m_nGoldPurchaseNum = kHeartPurchaseCode;
     EXPECT_EQ(settleHeartPurchase(10), HeartPurchase::kBought);
