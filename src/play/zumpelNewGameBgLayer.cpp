@@ -40,8 +40,7 @@ void zumpelNewGameBgLayer::init() {
     ui::addSprite(*this, "game/newgame/new_game_023.png", kCx, kCy + 362);
 
     for (int i = 0; i < kDoubleGaugeSegments; ++i) {
-        engine::Sprite* segment = ui::addHiddenSprite(*this, kDoubleGauge, 0, kCy + 380);
-        m_doubleSegments.push_back(segment);
+        m_doubleSegments.add(ui::addHiddenSprite(*this, kDoubleGauge, 0, kCy + 380));
     }
     // Each clock's icon goes below its digits, which stand on it.
     ui::addSprite(*this, kTimeIcon, kCx + 168, kCy + 374);
@@ -54,7 +53,7 @@ void zumpelNewGameBgLayer::init() {
             engine::Sprite::create(kClockGauge, engine::Rect{a * static_cast<float>(i), 0, a, 18}));
         segment->setPosition(static_cast<float>(clockSegmentX(m_clockSegmentWidth, i)), kCy - 380);
         segment->setVisible(false);
-        m_clockSegments.push_back(segment);
+        m_clockSegments.add(segment);
     }
     ui::addSprite(*this, kTimeIcon, kCx + 224, kCy - 384);
     m_clockDigits.emplace(*this, kSmallDigits, 11, 14, 3);
@@ -100,8 +99,7 @@ void zumpelNewGameBgLayer::drawTimeGage() {
         m_clockPad = clockGaugePad(m_clockSegmentWidth, t);
         m_nTimeGageStart = true;
     }
-    const int shown = clockSegmentsShown(t, m_clockPad, m_nTick);
-    for (int i = 0; i < kClockGaugeSegments; ++i) m_clockSegments[i]->setVisible(i < shown);
+    m_clockSegments.show(clockSegmentsShown(t, m_clockPad, m_nTick));
 }
 
 void zumpelNewGameBgLayer::drawDoubleGage() {
@@ -129,12 +127,12 @@ void zumpelNewGameBgLayer::drawDoubleSegments(int shown, int width, int firstX) 
         const float w = static_cast<float>(width);
         for (int i = 0; i < kDoubleGaugeSegments; ++i) {
             const float fi = static_cast<float>(i);
-            m_doubleSegments[i]->setTextureRect(engine::Rect{w * fi, 0, w, 22});
-            m_doubleSegments[i]->setPosition(static_cast<float>(firstX) + w * fi, kCy + 380);
+            m_doubleSegments.segment(i)->setTextureRect(engine::Rect{w * fi, 0, w, 22});
+            m_doubleSegments.segment(i)->setPosition(static_cast<float>(firstX) + w * fi, kCy + 380);
         }
         m_doubleSliceWidth = width;
     }
-    for (int i = 0; i < kDoubleGaugeSegments; ++i) m_doubleSegments[i]->setVisible(i < shown);
+    m_doubleSegments.show(shown);
 }
 
 void zumpelNewGameBgLayer::drawNowScore() {

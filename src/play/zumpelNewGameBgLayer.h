@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "ui/create_layer.h"
 #include "ui/digit_row.h"
+#include "ui/segment_gauge.h"
 
 class zumpelNewGameBgLayer : public engine::Layer {
 public:
@@ -52,8 +53,8 @@ private:
     // Width of the double-gauge slices now cut (2 filling, 26 in double time).
     int m_doubleSliceWidth = 0;
 
-    std::vector<engine::Sprite*> m_clockSegments;
-    std::vector<engine::Sprite*> m_doubleSegments;
+    SegmentGauge m_clockSegments;
+    SegmentGauge m_doubleSegments;
     std::optional<DigitRow> m_clockDigits;
     std::optional<DigitRow> m_doubleDigits;
     std::optional<DigitRow> m_scoreDigits;
