@@ -22,10 +22,12 @@ Layer* findModal(Node* node) {
 
 }  // namespace
 
+// The scheduler must outlive the director: nodes still in the scene at exit
+// unregister from it as they are destroyed. Made during the director's own
+// construction, it is destroyed after it.
+Director::Director() { Scheduler::shared(); }
+
 Director& Director::shared() {
-    // The scheduler must outlive the director: nodes still in the scene at
-    // exit unregister from it as they are destroyed.
-    Scheduler::shared();
     static Director director;
     return director;
 }

@@ -88,7 +88,7 @@ public:
     void reset();
 
 private:
-    Director() = default;
+    Director();
     void dispatch(TouchDispatcher::Phase phase, const Touches& touches);
     Layer* shownModalLayer() const;
     void retireScene();
