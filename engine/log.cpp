@@ -2,8 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
-#include <vector>
+#include <string>
 
 namespace engine {
 
@@ -15,17 +16,26 @@ LogSink g_sink;
 }  // namespace
 
 void log(const char* format, ...) {
+    // Formatted once into a buffer that holds any usual line; only a longer
+    // one is formatted again at its length.
+    char buffer[512];
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
-    std::vector<char> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    // A line ends at its first NUL; a format that fails logs an empty line.
+    std::string line;
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+        line = buffer;
+    } else if (length >= 0) {
+        line.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(line.data(), line.size() + 1, format, args);
+        line.resize(std::strlen(line.c_str()));
+    }
     va_end(args);
 
-    const std::string line(buffer.data());
     std::lock_guard<std::mutex> lock(g_logMutex);
     if (g_sink) {
         g_sink(line);
