@@ -68,9 +68,12 @@ void Node::attachChild(std::unique_ptr<Node> child, int zOrder, int tag) {
 }
 
 void Node::removeChild(Node* child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(),
-                           [child](const std::unique_ptr<Node>& owned) { return owned.get() == child; });
-    if (it == m_children.end()) return;
+    // From the back: the nodes removed most often (a flying piece, a popup)
+    // are the ones added last, behind a layer's long-lived sprites.
+    auto found = std::find_if(m_children.rbegin(), m_children.rend(),
+                              [child](const std::unique_ptr<Node>& owned) { return owned.get() == child; });
+    if (found == m_children.rend()) return;
+    const auto it = std::next(found).base();
     // Detach now, destroy at the end of the frame: whoever is iterating or
     // running a call-back of this node keeps a valid pointer until then.
     std::unique_ptr<Node> owned = std::move(*it);
