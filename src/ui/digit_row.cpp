@@ -12,6 +12,11 @@ DigitRow::DigitRow(engine::Node& parent, const std::string& strip, float frameWi
 }
 
 void DigitRow::show(const std::vector<DigitPlacement>& placements, float scale, std::uint8_t opacity) {
+    if (placements.empty()) {
+        hide();
+        return;
+    }
+    m_hidden = false;
     for (std::size_t i = 0; i < m_sprites.size(); ++i) {
         engine::Sprite* digit = m_sprites[i];
         if (i >= placements.size()) {
@@ -29,5 +34,7 @@ void DigitRow::show(const std::vector<DigitPlacement>& placements, float scale, 
 }
 
 void DigitRow::hide() {
+    if (m_hidden) return;
     for (engine::Sprite* digit : m_sprites) digit->setVisible(false);
+    m_hidden = true;
 }

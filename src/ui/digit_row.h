@@ -25,4 +25,6 @@ private:
     std::vector<engine::Sprite*> m_sprites;
     float m_frameWidth;
     float m_frameHeight;
+    // Every sprite is hidden (as created, or by hide()): hiding again is free.
+    bool m_hidden = true;
 };
