@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "engine/log.h"
 
 namespace engine::sdl {
@@ -13,8 +15,17 @@ HeadlessBackend::HeadlessBackend(Size canvas) : SdlGraphics(canvas) {
         return;
     }
     // Software drawing into memory: nothing here asks SDL for a video driver.
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(canvas.width),
-                                               static_cast<int>(canvas.height), 32, SDL_PIXELFORMAT_RGBA32);
+    // The pixels come zeroed from calloc, which maps fresh pages for a canvas
+    // this size: a run that never draws a frame never touches them.
+    const int width = static_cast<int>(canvas.width);
+    const int height = static_cast<int>(canvas.height);
+    m_pixels = std::calloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 4);
+    if (m_pixels == nullptr) {
+        SDL_OutOfMemory();
+    } else {
+        m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_pixels, width, height, 32, width * 4,
+                                                       SDL_PIXELFORMAT_RGBA32);
+    }
     SDL_Renderer* renderer = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     if (renderer == nullptr) {
         log("headless: cannot create the software canvas: %s", SDL_GetError());
@@ -29,6 +40,7 @@ HeadlessBackend::~HeadlessBackend() {
     if (m_gpu == nullptr && renderer != nullptr) SDL_DestroyRenderer(renderer);
     m_gpu.reset();
     if (m_surface != nullptr) SDL_FreeSurface(m_surface);
+    std::free(m_pixels);
 }
 
 Uint32 HeadlessBackend::memoryCanvasFormat() const {

@@ -35,6 +35,7 @@ private:
     SDL_Surface* lastFrame() const;
 
     SDL_Surface* m_surface = nullptr;
+    void* m_pixels = nullptr;  // the surface's, owned here
     std::unique_ptr<GpuCanvas> m_gpu;
 };
 
