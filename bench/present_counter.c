@@ -1,5 +1,6 @@
 /* Preloaded into the game by window_bench.sh: counts the frames the window
- * shows (SDL_RenderPresent calls) and writes "COUNT FIRST_NS" to
+ * shows (SDL_RenderPresent calls, and SDL_UpdateWindowSurfaceRects calls of
+ * frames drawn in parts) and writes "COUNT FIRST_NS" to
  * $PRESENT_LOG, FIRST_NS being the wall-clock time of the first frame shown
  * (for the launch time), at once for the first frame and then at most every
  * quarter second, so the game itself carries no counter. */
@@ -21,10 +22,7 @@ static void writeCount(void) {
     }
 }
 
-void SDL_RenderPresent(void* renderer) {
-    static void (*real)(void*) = NULL;
-    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-    real(renderer);
+static void countFrame(void) {
     ++presents;
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -38,4 +36,19 @@ void SDL_RenderPresent(void* renderer) {
         lastWrite = now;
         writeCount();
     }
+}
+
+void SDL_RenderPresent(void* renderer) {
+    static void (*real)(void*) = NULL;
+    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    real(renderer);
+    countFrame();
+}
+
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static int (*real)(void*, const void*, int) = NULL;
+    if (!real) real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+    const int result = real(window, rects, count);
+    countFrame();
+    return result;
 }

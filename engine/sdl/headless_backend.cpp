@@ -47,7 +47,7 @@ Uint32 HeadlessBackend::memoryCanvasFormat() const {
     return m_surface != nullptr ? m_surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
 }
 
-void HeadlessBackend::endFrame() {
+void HeadlessBackend::show(const std::vector<SDL_Rect>*) {
     // Drawing commands are batched; flush them into the surface.
     if (SDL_Renderer* renderer = sdlRenderer()) SDL_RenderFlush(renderer);
 }

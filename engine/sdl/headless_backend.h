@@ -19,21 +19,20 @@ public:
     explicit HeadlessBackend(Size canvas = Director::kDesignSize);
     ~HeadlessBackend() override;
 
-    void beginFrame() override {}
-    void endFrame() override;
     bool saveFrame(const std::string& pngPath) override;
 
     // The colour of the canvas at a design point (origin bottom left), as
     // last drawn; for tests.
     Color4B pixel(Vec2 designPoint) const;
-
-protected:
-    Uint32 memoryCanvasFormat() const override;
-
-private:
     // The canvas's pixels as last drawn; the caller frees them.
     SDL_Surface* lastFrame() const;
 
+protected:
+    Uint32 memoryCanvasFormat() const override;
+    bool keepsLastFrame() const override { return m_surface != nullptr; }
+    void show(const std::vector<SDL_Rect>* areas) override;
+
+private:
     SDL_Surface* m_surface = nullptr;
     void* m_pixels = nullptr;  // the surface's, owned here
     std::unique_ptr<GpuCanvas> m_gpu;

@@ -140,7 +140,8 @@ SDL_Surface* SdlGraphics::rasterise(const TextRequest& request) {
 Size SdlGraphics::measureText(const TextRequest& request) {
     if (m_context->renderer == nullptr || request.text.empty()) return Size{};
     TTF_Font* font = textFont(request);
-    return font != nullptr ? wrappedTextSize(font, request.text, wrapWidthOf(request)).value_or(Size{}) : Size{};
+    return font != nullptr ? wrappedTextSize(font, request.text, wrapWidthOf(request)).value_or(Size{})
+                           : Size{};
 }
 
 std::unique_ptr<Texture> SdlGraphics::renderText(const TextRequest& request) {
@@ -157,6 +158,7 @@ std::unique_ptr<Texture> SdlGraphics::renderText(const TextRequest& request) {
 
 void SdlGraphics::recreate() {
     if (m_context->renderer == nullptr) return;
+    invalidate();
     dropFillStrips();
     int failed = 0;
     for (SdlTexture* texture : m_context->live) {
@@ -179,8 +181,46 @@ SDL_FRect SdlGraphics::toTarget(Rect d) const {
 void SdlGraphics::clear(Color4B color) {
     SDL_Renderer* renderer = sdlRenderer();
     if (renderer == nullptr) return;
+    // A clear ignores the clip: one recorded as a fill of the whole canvas is
+    // cut to the areas drawn, with the same pixels.
+    if (m_recording) {
+        fillRect(Rect{0, 0, m_canvas.width, m_canvas.height}, Color4B{color.r, color.g, color.b, 255});
+        return;
+    }
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer);
+}
+
+void SdlGraphics::beginFrame() {
+    const bool recording = m_partialWanted && keepsLastFrame();
+    if (recording != m_recording) m_wholeFrameDue = true;
+    m_recording = recording;
+    m_frame.clear();
+}
+
+void SdlGraphics::endFrame() {
+    SDL_Renderer* renderer = sdlRenderer();
+    const SDL_Rect whole{0, 0, static_cast<int>(m_canvas.width), static_cast<int>(m_canvas.height)};
+    if (!m_recording || renderer == nullptr) {
+        m_lastFrame.clear();
+        m_lastAreas.assign(1, whole);
+        show(nullptr);
+        return;
+    }
+    m_lastAreas = m_wholeFrameDue ? std::vector<SDL_Rect>{whole} : changedAreas(m_lastFrame, m_frame, whole);
+    const std::vector<SDL_Rect>& areas = m_lastAreas;
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer, &area);
+        for (const DrawCommand& command : m_frame) {
+            const SDL_Rect reach = command.area();
+            if (SDL_HasIntersection(&reach, &area)) draw(command);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    m_lastFrame.swap(m_frame);
+    m_frame.clear();
+    m_wholeFrameDue = false;
+    show(&areas);
 }
 
 void SdlGraphics::keepPicturesUnderBudget(std::uint64_t frame) {
@@ -201,35 +241,68 @@ void SdlGraphics::keepPicturesUnderBudget(std::uint64_t frame) {
 
 void SdlGraphics::drawTexture(Texture& texture, Rect source, Rect destination, float opacity, Color3B tint,
                               bool flipX) {
-    SDL_Renderer* renderer = sdlRenderer();
     auto* sdlTexture = dynamic_cast<SdlTexture*>(&texture);
-    if (renderer == nullptr || sdlTexture == nullptr) return;
+    if (sdlRenderer() == nullptr || sdlTexture == nullptr) return;
+    sdlTexture->setLastDrawn(Director::shared().framesDrawn());
+    const bool whole = source.width <= 0 || source.height <= 0;
+    const SDL_Rect src = whole ? SDL_Rect{0, 0, static_cast<int>(texture.size().width),
+                                          static_cast<int>(texture.size().height)}
+                               : SDL_Rect{static_cast<int>(source.x), static_cast<int>(source.y),
+                                          static_cast<int>(source.width), static_cast<int>(source.height)};
+    // On whole canvas pixels, cut toward zero as SDL's software renderer
+    // places a copy: a GPU renderer would otherwise filter a picture at a
+    // fractional place across two pixels, and phones draw through one.
+    const SDL_FRect exact = toTarget(destination);
+    const SDL_FRect dst{std::trunc(exact.x), std::trunc(exact.y), std::trunc(exact.w), std::trunc(exact.h)};
+    DrawCommand command;
+    command.texture = sdlTexture;
+    command.textureSerial = sdlTexture->serial();
+    command.source = src;
+    command.target = dst;
+    command.color = Color4B{tint.r, tint.g, tint.b, toByte(opacity)};
+    command.flipX = flipX;
+    // SDL copies a picture at its own size pixel by pixel; a scaled one is
+    // stretched from where the clip starts it.
+    command.cutsExactly = !flipX && src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h);
+    submit(command);
+}
+
+void SdlGraphics::submit(const DrawCommand& command) {
+    if (m_recording) {
+        m_frame.push_back(command);
+    } else {
+        draw(command);
+    }
+}
+
+void SdlGraphics::draw(const DrawCommand& command) {
+    if (command.texture != nullptr) {
+        copy(command);
+    } else {
+        fill(command);
+    }
+}
+
+void SdlGraphics::copy(const DrawCommand& command) {
+    SDL_Renderer* renderer = sdlRenderer();
+    SdlTexture* texture = command.texture;
     const std::uint64_t frame = Director::shared().framesDrawn();
-    sdlTexture->setLastDrawn(frame);
-    const bool decoded = sdlTexture->handle() == nullptr;
-    SDL_Texture* handle = sdlTexture->pixels();
+    const bool decoded = texture->handle() == nullptr;
+    SDL_Texture* handle = texture->pixels();
     if (handle == nullptr) return;
     // Looked at after each decode and once a frame, as pictures age.
     if (decoded || frame != m_trimmedFrame) {
         m_trimmedFrame = frame;
         keepPicturesUnderBudget(frame);
     }
-    const std::uint8_t alpha = toByte(opacity);
+    const std::uint8_t alpha = command.color.a;
     // Blending an opaque picture at full opacity changes nothing but the cost.
-    SDL_SetTextureBlendMode(
-        handle, sdlTexture->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(handle,
+                            texture->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(handle, alpha);
-    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
-    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
-                       static_cast<int>(source.height)};
-    const bool whole = source.width <= 0 || source.height <= 0;
-    // On whole canvas pixels, cut toward zero as SDL's software renderer
-    // places a copy: a GPU renderer would otherwise filter a picture at a
-    // fractional place across two pixels, and phones draw through one.
-    const SDL_FRect exact = toTarget(destination);
-    const SDL_FRect dst{std::trunc(exact.x), std::trunc(exact.y), std::trunc(exact.w), std::trunc(exact.h)};
-    SDL_RenderCopyExF(renderer, handle, whole ? nullptr : &src, &dst, 0, nullptr,
-                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(handle, command.color.r, command.color.g, command.color.b);
+    SDL_RenderCopyExF(renderer, handle, &command.source, &command.target, 0, nullptr,
+                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // SDL blends a fill pixel by pixel, while a copy from an opaque texture
@@ -289,14 +362,22 @@ void SdlGraphics::dropFillStrips() {
 }
 
 void SdlGraphics::fillRect(Rect destination, Color4B color) {
+    if (sdlRenderer() == nullptr) return;
+    DrawCommand command;
+    command.target = toTarget(destination);
+    command.color = color;
+    command.cutsExactly = true;
+    submit(command);
+}
+
+void SdlGraphics::fill(const DrawCommand& command) {
     SDL_Renderer* renderer = sdlRenderer();
-    if (renderer == nullptr) return;
-    const SDL_FRect dst = toTarget(destination);
-    if (color.a < 255 && blendFromStrip(dst, color)) return;
+    const Color4B color = command.color;
+    if (color.a < 255 && blendFromStrip(command.target, color)) return;
     // An opaque fill blended gives the same pixels, only slower.
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer, &dst);
+    SDL_RenderFillRectF(renderer, &command.target);
 }
 
 }  // namespace engine::sdl

@@ -29,11 +29,19 @@ bool surfaceIsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+std::uint64_t nextSerial() {
+    static std::uint64_t serials = 0;
+    return ++serials;
+}
+
 }  // namespace
 
 SdlTexture::SdlTexture(std::shared_ptr<TextureContext> context, std::string path, TextureSource source,
                        Size size)
-    : Texture(std::move(path), size), m_context(std::move(context)), m_source(std::move(source)) {
+    : Texture(std::move(path), size),
+      m_context(std::move(context)),
+      m_serial(nextSerial()),
+      m_source(std::move(source)) {
     m_context->live.insert(this);
 }
 

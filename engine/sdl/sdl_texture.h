@@ -59,6 +59,8 @@ public:
     // Every pixel fully opaque: drawn at full opacity without blending.
     bool isOpaque() const { return m_opaque; }
     const TextureSource& source() const { return m_source; }
+    // Unique among all textures of the run, even those at a freed one's address.
+    std::uint64_t serial() const { return m_serial; }
     // The number of the frame that last drew it (see SdlGraphics).
     std::uint64_t lastDrawn() const { return m_lastDrawn; }
     void setLastDrawn(std::uint64_t frame) { m_lastDrawn = frame; }
@@ -67,6 +69,7 @@ private:
     std::size_t countedBytes() const;
 
     std::shared_ptr<TextureContext> m_context;
+    std::uint64_t m_serial;
     TextureSource m_source;
     SDL_Texture* m_handle = nullptr;
     bool m_opaque = false;

@@ -104,7 +104,8 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    log("window: drawing with %s; renderer %s", choice.reason.c_str(), info.name != nullptr ? info.name : "?");
+    log("window: drawing with %s; renderer %s", choice.reason.c_str(),
+        info.name != nullptr ? info.name : "?");
     m_backend = std::make_unique<WindowBackend>(renderer, canvas);
     m_error.clear();
     SDL_SetWindowMinimumSize(m_window, minimum.x, minimum.y);
@@ -332,6 +333,8 @@ void Window::handleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed is gone: the next frame is drawn and sent whole.
+            if (m_backend) m_backend->invalidate();
             Director::shared().markDirty();
             break;
         default:

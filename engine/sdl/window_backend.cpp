@@ -12,6 +12,7 @@ WindowBackend::WindowBackend(SDL_Renderer* renderer, Size canvas) : SdlGraphics(
     // canvas points (window pixels in the bars fall outside the canvas).
     SDL_RenderSetIntegerScale(renderer, SDL_FALSE);
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvas.width), static_cast<int>(canvas.height));
+    setPartialRedraw(true);
 }
 
 WindowBackend::~WindowBackend() {
@@ -20,17 +21,41 @@ WindowBackend::~WindowBackend() {
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
 }
 
-void WindowBackend::beginFrame() {}
-
 void WindowBackend::clear(Color4B color) {
-    // Clearing covers the whole window, bars included; the canvas then gets its own colour.
+    // Clearing covers the whole window, bars included; the canvas then gets
+    // its own colour. A recorded frame fills the window, which has no bars.
     SDL_Renderer* renderer = sdlRenderer();
-    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer);
+    if (!recording()) {
+        SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderClear(renderer);
+    }
     fillRect(Rect{0, 0, canvas().width, canvas().height}, color);
 }
 
-void WindowBackend::endFrame() { SDL_RenderPresent(sdlRenderer()); }
+bool WindowBackend::keepsLastFrame() const {
+    SDL_Renderer* renderer = sdlRenderer();
+    SDL_RendererInfo info{};
+    int width = 0;
+    int height = 0;
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           SDL_GetRendererOutputSize(renderer, &width, &height) == 0 &&
+           width == static_cast<int>(canvas().width) && height == static_cast<int>(canvas().height);
+}
+
+void WindowBackend::show(const std::vector<SDL_Rect>* areas) {
+    SDL_Renderer* renderer = sdlRenderer();
+    if (areas == nullptr) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    if (areas->empty()) return;
+    // The software renderer draws into the window's surface, which keeps
+    // what is not sent again.
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer), areas->data(),
+                                 static_cast<int>(areas->size()));
+}
 
 bool WindowBackend::saveFrame(const std::string& pngPath) {
     SDL_Renderer* renderer = sdlRenderer();

@@ -1,7 +1,8 @@
 #pragma once
 // The window's backend: an accelerated SDL renderer (software if none)
 // that shows the design canvas as large as fits the window, in its own
-// shape, centred between bars of one colour.
+// shape, centred between bars of one colour. While it draws in software
+// at the canvas size, only what changed is drawn and sent to the window.
 
 #include <SDL.h>
 
@@ -18,11 +19,13 @@ public:
     // The colour of the bars beside or above the canvas.
     static constexpr SDL_Color kBarColor{28, 22, 38, 255};
 
-    void beginFrame() override;
     void clear(Color4B color) override;
-    void endFrame() override;
     // Reads the window back into a PNG.
     bool saveFrame(const std::string& pngPath) override;
+
+protected:
+    bool keepsLastFrame() const override;
+    void show(const std::vector<SDL_Rect>* areas) override;
 };
 
 }  // namespace engine::sdl

@@ -39,8 +39,9 @@ engine::Touches oneTouch(engine::Vec2 at, engine::Vec2 start, engine::Vec2 previ
 
 class Runner {
 public:
-    Runner(const HeadlessOptions& options, std::ostream& out, std::ostream& err)
-        : m_out(out), m_err(err), m_clock(options.clockStart) {
+    Runner(const HeadlessOptions& options, std::ostream& out, std::ostream& err,
+           std::function<void()> afterEachFrame)
+        : m_out(out), m_err(err), m_clock(options.clockStart), m_afterEachFrame(std::move(afterEachFrame)) {
         engine::FileUtils& files = engine::FileUtils::shared();
         files.setWritablePath(options.dataDirectory);
         if (!options.assetDirectory.empty()) files.setAssetRoot(options.assetDirectory);
@@ -88,6 +89,7 @@ private:
     void frame() {
         m_clock.advanceFrames(1);
         m_app->frame(kFrameSeconds);
+        if (m_afterEachFrame) m_afterEachFrame();
     }
 
     // Advances n frames of game time; in the background only the wall clock moves.
@@ -225,6 +227,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     VirtualClock m_clock;
+    std::function<void()> m_afterEachFrame;
     host::HeadlessHost* m_host = nullptr;
     engine::sdl::HeadlessBackend m_backend;
     std::unique_ptr<GameApp> m_app;
@@ -237,13 +240,13 @@ private:
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err,
-                const std::filesystem::path& includeDir) {
+                const std::filesystem::path& includeDir, const std::function<void()>& afterEachFrame) {
     auto parsed = parseScript(script, includeDir);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         err << error->describe() << "\n";
         return kRunBadScript;
     }
-    Runner runner(options, out, err);
+    Runner runner(options, out, err, afterEachFrame);
     return runner.run(std::get<std::vector<ScriptLine>>(parsed));
 }
 

@@ -4,6 +4,7 @@
 // commands (see README) read and checked before the first frame.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -21,9 +22,11 @@ inline constexpr int kRunFailed = 1;     // an expect failed or a command could 
 inline constexpr int kRunBadScript = 2;  // the script did not parse; nothing ran
 
 // Runs a script; JSON lines go to `out`, messages to `err`. Its include
-// lines name files in includeDir.
+// lines name files in includeDir. afterEachFrame, if set, runs after every
+// frame (tests look at each frame with it).
 int runHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out, std::ostream& err,
-                const std::filesystem::path& includeDir = ".");
+                const std::filesystem::path& includeDir = ".",
+                const std::function<void()>& afterEachFrame = {});
 
 // The same from a file; a directory or a file that cannot be read is a bad script.
 int runHeadlessFile(const HeadlessOptions& options, const std::string& path, std::ostream& out,
