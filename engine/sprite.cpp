@@ -20,18 +20,22 @@ std::unique_ptr<Sprite> Sprite::create(const std::string& assetPath, Rect textur
 Sprite::Sprite() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 
 void Sprite::setTexture(const std::string& assetPath) {
+    // One look-up serves both the picture's size and, for a new file, the picture.
     Texture* texture = TextureCache::shared().addImage(assetPath);
     const Size size = texture != nullptr ? texture->size() : Size{};
-    setTexture(assetPath, Rect{0, 0, size.width, size.height});
+    if (assetPath != m_path) usePicture(assetPath, texture);
+    setTextureRect(Rect{0, 0, size.width, size.height});
 }
 
 void Sprite::setTexture(const std::string& assetPath, Rect textureRect) {
-    if (assetPath != m_path) {
-        m_path = assetPath;
-        m_texture = TextureCache::shared().addImage(assetPath);
-        markDirty();
-    }
+    if (assetPath != m_path) usePicture(assetPath, TextureCache::shared().addImage(assetPath));
     setTextureRect(textureRect);
+}
+
+void Sprite::usePicture(const std::string& assetPath, Texture* texture) {
+    m_path = assetPath;
+    m_texture = texture;
+    markDirty();
 }
 
 void Sprite::setTextureRect(Rect textureRect) {

@@ -32,6 +32,8 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void usePicture(const std::string& assetPath, Texture* texture);
+
     std::string m_path;
     Rect m_rect;
     Texture* m_texture = nullptr;
