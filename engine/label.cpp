@@ -58,14 +58,18 @@ TextRequest Label::request() const {
 
 void Label::textChanged() {
     m_texture.reset();
+    // Text set without a backend stays empty, as it always has.
+    m_rasterPending = Director::shared().backend() != nullptr && !m_text.empty();
+    invalidateContentSize();
+    markDirty();
+}
+
+Size Label::measureContentSize() const {
     GraphicsBackend* backend = Director::shared().backend();
-    // Text measured without a backend stays empty, as it always has.
-    m_rasterPending = backend != nullptr && !m_text.empty();
-    Size size = m_rasterPending ? backend->measureText(request()) : Size{};
+    Size size = m_rasterPending && backend != nullptr ? backend->measureText(request()) : Size{};
     if (m_dimensions.width > 0) size.width = m_dimensions.width;
     if (m_dimensions.height > 0) size.height = m_dimensions.height;
-    setContentSize(size);
-    markDirty();
+    return size;
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

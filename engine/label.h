@@ -1,9 +1,10 @@
 #pragma once
 // A line (or block) of text in a TTF font. Its size comes from the font's
-// metrics as soon as the text is set; the text is rasterised when it is
-// first drawn after a change of text, size or alignment, and cached in its
-// own texture, so text that is never shown (headless, hidden) costs no
-// rasterising.
+// metrics, measured when the size is first needed after a change of text,
+// size or alignment (to lay it out, draw it, hit-test or dump it); the text
+// is rasterised when it is first drawn after such a change, and cached in
+// its own texture. So text whose size nobody asks for costs no measuring,
+// and text that is never shown (headless, hidden) costs no rasterising.
 
 #include <memory>
 #include <string>
@@ -38,9 +39,12 @@ public:
 
     void draw(Renderer& renderer, const DrawState& state) override;
 
+protected:
+    Size measureContentSize() const override;
+
 private:
     TextRequest request() const;
-    // Takes the size of new text; its texture waits for the next draw.
+    // New text: its size waits until it is needed, its texture for the next draw.
     void textChanged();
     std::string m_text;
     std::string m_fontPath;

@@ -141,6 +141,7 @@ void Node::setAnchorPoint(Vec2 anchor) {
 }
 
 void Node::setContentSize(Size size) {
+    m_contentSizeStale = false;
     if (m_contentSize == size) return;
     m_contentSize = size;
     markDirty();
@@ -199,9 +200,15 @@ bool Node::isShownOnScreen() const {
     return true;
 }
 
+void Node::settleContentSize() const {
+    m_contentSizeStale = false;
+    m_contentSize = measureContentSize();
+}
+
 Vec2 Node::toParent(Vec2 p) const {
-    return Vec2{m_position.x + (p.x - m_anchor.x * m_contentSize.width) * m_scaleX,
-                m_position.y + (p.y - m_anchor.y * m_contentSize.height) * m_scaleY};
+    const Size size = contentSize();
+    return Vec2{m_position.x + (p.x - m_anchor.x * size.width) * m_scaleX,
+                m_position.y + (p.y - m_anchor.y * size.height) * m_scaleY};
 }
 
 Vec2 Node::fromParent(Vec2 p) const {
@@ -210,8 +217,9 @@ Vec2 Node::fromParent(Vec2 p) const {
         constexpr float nan = std::numeric_limits<float>::quiet_NaN();
         return Vec2{nan, nan};
     }
-    return Vec2{(p.x - m_position.x) / m_scaleX + m_anchor.x * m_contentSize.width,
-                (p.y - m_position.y) / m_scaleY + m_anchor.y * m_contentSize.height};
+    const Size size = contentSize();
+    return Vec2{(p.x - m_position.x) / m_scaleX + m_anchor.x * size.width,
+                (p.y - m_position.y) / m_scaleY + m_anchor.y * size.height};
 }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
@@ -226,12 +234,13 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
 }
 
 Rect Node::boundingBox() const {
-    return rectFromCorners(toParent(Vec2{0, 0}), toParent(Vec2{m_contentSize.width, m_contentSize.height}));
+    const Size size = contentSize();
+    return rectFromCorners(toParent(Vec2{0, 0}), toParent(Vec2{size.width, size.height}));
 }
 
 Rect Node::worldBoundingBox() const {
-    return rectFromCorners(convertToWorldSpace(Vec2{0, 0}),
-                           convertToWorldSpace(Vec2{m_contentSize.width, m_contentSize.height}));
+    const Size size = contentSize();
+    return rectFromCorners(convertToWorldSpace(Vec2{0, 0}), convertToWorldSpace(Vec2{size.width, size.height}));
 }
 
 Action* Node::runAction(std::unique_ptr<Action> action) {

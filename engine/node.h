@@ -56,7 +56,10 @@ public:
     void setAnchorPoint(Vec2 anchor);
     Vec2 anchorPoint() const { return m_anchor; }
     void setContentSize(Size size);
-    Size contentSize() const { return m_contentSize; }
+    Size contentSize() const {
+        if (m_contentSizeStale) settleContentSize();
+        return m_contentSize;
+    }
     void setScale(float scale);
     void setScaleX(float scale);
     void setScaleY(float scale);
@@ -133,6 +136,12 @@ public:
 
 protected:
     virtual void onContentChanged() {}
+    // For a node that works its size out only when the size is first needed
+    // (a label measures its text then): the size is stale until the next
+    // read, which takes measureContentSize()'s answer. setContentSize() wins
+    // over a stale size.
+    void invalidateContentSize() { m_contentSizeStale = true; }
+    virtual Size measureContentSize() const { return m_contentSize; }
     // For constructors of layers and menus only.
     void setTouchRole(TouchRole role);
 
@@ -146,6 +155,7 @@ private:
     void visit(Renderer& renderer, const DrawState& parentState);
     Vec2 toParent(Vec2 nodePoint) const;
     Vec2 fromParent(Vec2 parentPoint) const;
+    void settleContentSize() const;
     // Removed nodes wait until the end of the frame, then are destroyed.
     static void retire(std::unique_ptr<Node> node);
     static void destroyRemovedNodes();
@@ -156,7 +166,8 @@ private:
     std::vector<std::unique_ptr<Node>> m_children;
     Vec2 m_position;
     Vec2 m_anchor;
-    Size m_contentSize;
+    mutable Size m_contentSize;
+    mutable bool m_contentSizeStale = false;
     float m_scaleX = 1;
     float m_scaleY = 1;
     int m_zOrder = 0;

@@ -147,6 +147,33 @@ TEST_F(NodeTest, IdleFramesDrawNothing) {
     EXPECT_FALSE(Director::shared().drawIfNeeded());
 }
 
+TEST_F(NodeTest, ALabelMeasuresItsTextOnlyWhenItsSizeIsNeeded) {
+    Label* label = scene().addChild(Label::create("abc", "", 18));
+    label->setString("abcd");
+    label->setFontSize(20);
+    label->setPosition(100, 100);
+    EXPECT_EQ(backend.measures, 0);
+    EXPECT_EQ(label->contentSize(), (Size{4 * testing::FakeBackend::kCharWidth, 20}));
+    EXPECT_EQ(label->worldBoundingBox(), (Rect{80, 90, 40, 20}));
+    EXPECT_EQ(backend.measures, 1);
+
+    // Every way of reading the size sees the new text.
+    label->setString("ab");
+    EXPECT_EQ(label->boundingBox(), (Rect{90, 90, 20, 20}));
+    label->setAlignment(TextAlignment::Left);
+    EXPECT_EQ(label->convertToNodeSpace(Vec2{90, 90}), (Vec2{0, 0}));
+    EXPECT_EQ(backend.measures, 3);
+
+    // A box of given dimensions keeps them; text set without a backend stays
+    // empty even once one is back.
+    Label* boxed = scene().addChild(Label::create("abc", "", 18, Size{100, 0}, TextAlignment::Left));
+    EXPECT_EQ(boxed->contentSize(), (Size{100, 18}));
+    Director::shared().setBackend(nullptr);
+    Label* early = scene().addChild(Label::create("abc", "", 18));
+    Director::shared().setBackend(&backend);
+    EXPECT_EQ(early->contentSize(), Size{});
+}
+
 TEST_F(NodeTest, HiddenSnowCostsNoFramesAndShownSnowFalls) {
     Node* popup = scene().addChild(Node::create());
     popup->setVisible(false);

@@ -53,6 +53,7 @@ public:
         return std::make_unique<FakeTexture>("text:" + request.text, measureText(request));
     }
     Size measureText(const TextRequest& request) override {
+        ++measures;
         if (request.text.empty()) return Size{};
         return Size{kCharWidth * static_cast<float>(request.text.size()), request.fontSize};
     }
@@ -69,6 +70,7 @@ public:
     RecordingRenderer recorder;
     int loads = 0;
     int textRenders = 0;
+    int measures = 0;
     int frames = 0;
     int recreations = 0;
 };
