@@ -240,7 +240,8 @@ Rect Node::boundingBox() const {
 
 Rect Node::worldBoundingBox() const {
     const Size size = contentSize();
-    return rectFromCorners(convertToWorldSpace(Vec2{0, 0}), convertToWorldSpace(Vec2{size.width, size.height}));
+    return rectFromCorners(convertToWorldSpace(Vec2{0, 0}),
+                           convertToWorldSpace(Vec2{size.width, size.height}));
 }
 
 Action* Node::runAction(std::unique_ptr<Action> action) {

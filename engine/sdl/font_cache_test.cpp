@@ -1,7 +1,6 @@
 #include "engine/sdl/font_cache.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -58,7 +57,7 @@ TEST_F(FontCacheTest, AMappedFaceMeasuresAsTheFileOpenedByNameAtEverySize) {
 
 TEST_F(FontCacheTest, AFileThatIsNoFontIsLoggedOnceByNameAndStaysMissing) {
     std::ofstream(m_dir / "notes.ttf") << "not a font";
-    std::ofstream(m_dir / "empty.ttf");
+    { const std::ofstream empty(m_dir / "empty.ttf"); }
     std::filesystem::create_directories(m_dir / "folder.ttf");
     FontCache cache;
     for (const char* name : {"absent.ttf", "notes.ttf", "empty.ttf", "folder.ttf"}) {
