@@ -115,9 +115,13 @@ void Node::sortChildrenIfNeeded() const {
     m_drawOrder.clear();
     m_drawOrder.reserve(m_children.size());
     for (const auto& child : m_children) m_drawOrder.push_back(child.get());
-    std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const Node* a, const Node* b) {
+    const auto drawnBefore = [](const Node* a, const Node* b) {
         return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_arrival < b->m_arrival;
-    });
+    };
+    // Children are kept in arrival order, so with no z order out of step
+    // (the usual case) the list is already sorted.
+    if (!std::is_sorted(m_drawOrder.begin(), m_drawOrder.end(), drawnBefore))
+        std::sort(m_drawOrder.begin(), m_drawOrder.end(), drawnBefore);
     m_orderDirty = false;
 }
 
