@@ -107,6 +107,7 @@ bool Window::open(const std::string& title, const WindowPlace& place) {
     log("window: drawing with %s; renderer %s", choice.reason.c_str(),
         info.name != nullptr ? info.name : "?");
     m_backend = std::make_unique<WindowBackend>(renderer, canvas);
+    m_events = std::make_unique<EventWait>(m_window);
     m_error.clear();
     SDL_SetWindowMinimumSize(m_window, minimum.x, minimum.y);
     if (at) placeClientArea(m_window, *at);
@@ -128,6 +129,7 @@ bool Window::setIcon(const std::string& assetPath) {
 }
 
 void Window::close() {
+    m_events.reset();
     m_backend.reset();
     // A window another client destroyed is gone from the X server: SDL's
     // teardown of it can wait forever for an unmapping that never comes
@@ -189,6 +191,15 @@ int Window::pumpEvents(int waitMs) {
     if (m_window == nullptr) return 0;
     SDL_Event event;
     int count = 0;
+    if (m_events && m_events->works()) {
+        if (waitMs > 0 && !m_events->wait(waitMs)) return 0;
+        SDL_PumpEvents();
+        m_events->pumped();
+        // What that pump queued: each further pump would ask the server again.
+        for (; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; ++count)
+            handle(event);
+        return count;
+    }
     if (waitMs > 0) {
         if (SDL_WaitEventTimeout(&event, waitMs) == 0) return 0;
         handle(event);

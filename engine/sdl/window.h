@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/renderer.h"
+#include "engine/sdl/event_wait.h"
 #include "engine/types.h"
 
 struct SDL_Window;
@@ -101,6 +102,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     std::unique_ptr<WindowBackend> m_backend;
+    std::unique_ptr<EventWait> m_events;
     WindowCallbacks m_callbacks;
     std::string m_error;
     bool m_videoStarted = false;

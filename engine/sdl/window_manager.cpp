@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/log.h"
+#include "engine/sdl/x11_library.h"
 
 namespace engine::sdl {
 
@@ -13,37 +14,10 @@ namespace engine::sdl {
 
 namespace {
 
-// Xlib is loaded at run time, as SDL itself does, so that nothing links it.
-struct Xlib {
-    using InternAtom = Atom (*)(Display*, const char*, Bool);
-    using DefaultRootWindow = ::Window (*)(Display*);
-    using GetWindowProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*,
-                                      unsigned long*, unsigned long*, unsigned char**);
-    using Free = int (*)(void*);
-    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-
-    void* library = SDL_LoadObject("libX11.so.6");
-    InternAtom internAtom = reinterpret_cast<InternAtom>(load("XInternAtom"));
-    DefaultRootWindow defaultRoot = reinterpret_cast<DefaultRootWindow>(load("XDefaultRootWindow"));
-    GetWindowProperty getProperty = reinterpret_cast<GetWindowProperty>(load("XGetWindowProperty"));
-    Free free = reinterpret_cast<Free>(load("XFree"));
-    SetErrorHandler setErrorHandler = reinterpret_cast<SetErrorHandler>(load("XSetErrorHandler"));
-
-    void* load(const char* name) const {
-        return library != nullptr ? SDL_LoadFunction(library, name) : nullptr;
-    }
-    bool ok() const { return internAtom && defaultRoot && getProperty && free; }
-};
-
-const Xlib& xlib() {
-    static const Xlib loaded;
-    return loaded;
-}
-
 // The EWMH sign of a running window manager: the root window names its
 // check window.
 bool rootNamesCheckWindow(Display* display) {
-    const Xlib& x = xlib();
+    const X11Library& x = x11Library();
     if (!x.ok()) return true;
     const Atom check = x.internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) return false;
@@ -94,11 +68,6 @@ int onEvent(void*, SDL_Event* event) {
     return g_previousFilter != nullptr ? g_previousFilter(g_previousFilterData, event) : 1;
 }
 
-bool x11Info(SDL_Window* window, SDL_SysWMinfo& info) {
-    SDL_VERSION(&info.version);
-    return window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
-}
-
 }  // namespace
 
 bool windowManagerRuns(SDL_Window* window) {
@@ -109,9 +78,9 @@ bool windowManagerRuns(SDL_Window* window) {
 
 void takeXErrors() {
     static bool taken = false;
-    if (taken || xlib().setErrorHandler == nullptr) return;
+    if (taken || x11Library().setErrorHandler == nullptr) return;
     taken = true;
-    g_previousErrorHandler = xlib().setErrorHandler(onXError);
+    g_previousErrorHandler = x11Library().setErrorHandler(onXError);
 }
 
 void watchForDestruction(SDL_Window* window) {
