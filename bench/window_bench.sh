@@ -23,6 +23,10 @@ wakeups() {
 
 presents() { cut -d' ' -f1 "$1" 2> /dev/null || echo 0; }
 
+# Nanoseconds on a CPU of all the process's threads (finer than the clock
+# ticks of /proc/PID/stat, a tenth of a percent over ten seconds).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
+
 # measure SCENARIO: one line "cpu fps wakeups_per_s rss_kb launch_ms".
 measure() {
   local scenario=$1 work pid w
@@ -45,7 +49,7 @@ measure() {
   if [ "$scenario" != menu ]; then tap 240 484; tap 240 52; sleep 9; fi  # ranking row, start, countdown
   sleep 1
   local c0 f0 t0 w0 c1 f1 t1 w1
-  c0=$(awk '{print $14 + $15}' /proc/$pid/stat); f0=$(presents "$work/presents"); t0=$(date +%s.%N)
+  c0=$(cpu_ns $pid); f0=$(presents "$work/presents"); t0=$(date +%s.%N)
   w0=$(wakeups $pid)
   if [ "$scenario" = moves ]; then
     local end=$(($(date +%s) + seconds)) col=0 x y
@@ -58,16 +62,16 @@ measure() {
   else
     sleep "$seconds"
   fi
-  c1=$(awk '{print $14 + $15}' /proc/$pid/stat); f1=$(presents "$work/presents"); t1=$(date +%s.%N)
+  c1=$(cpu_ns $pid); f1=$(presents "$work/presents"); t1=$(date +%s.%N)
   w1=$(wakeups $pid)
   local rss first
   rss=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
   first=$(cut -d' ' -f2 "$work/presents")
   kill -9 $pid; wait $pid 2> /dev/null || true
   rm -rf "$work"
-  awk -v c=$((c1 - c0)) -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" -v f=$((f1 - f0)) -v w=$((w1 - w0)) \
+  awk -v c=$((c1 - c0)) -v t0="$t0" -v t1="$t1" -v f=$((f1 - f0)) -v w=$((w1 - w0)) \
     -v rss="$rss" -v launch=$(((first - launched) / 1000000)) \
-    'BEGIN { d = t1 - t0; printf "%.2f %.2f %.1f %d %d\n", 100 * c / hz / d, f / d, w / d, rss, launch }'
+    'BEGIN { d = t1 - t0; printf "%.3f %.2f %.1f %d %d\n", 100 * c / 1e9 / d, f / d, w / d, rss, launch }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -4,15 +4,13 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "engine/sdl/x11_library.h"
 
 namespace engine::sdl {
 
 namespace {
 
-// SDL's pump runs at least this often.
+// SDL's pump runs about this often at least.
 constexpr unsigned long long kMaxUnpumpedMs = 1000;
 
 }  // namespace
@@ -54,17 +52,15 @@ bool EventWait::wait(int ms) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (!works()) return true;
     // Already queued: in SDL's queue, or read from the socket into Xlib's
-    // (one read of the socket, where SDL's pump makes a dozen).
+    // once requests still buffered are sent (one read of the socket, where
+    // SDL's pump makes a dozen).
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
     auto* display = static_cast<Display*>(m_display);
-    if (x11Library().eventsQueued(display, QueuedAfterReading) > 0) return true;
-    const unsigned long long now = SDL_GetTicks64();
+    if (x11Library().eventsQueued(display, QueuedAfterFlush) > 0) return true;
+    // SDL's periodic work rides on a wake-up the loop makes anyway.
     const unsigned long long pumpDue = m_lastPumpMs + kMaxUnpumpedMs;
-    if (now >= pumpDue) return true;
-    const int timeout =
-        static_cast<int>(std::min<unsigned long long>(static_cast<unsigned long long>(ms), pumpDue - now));
     pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-    const int ready = poll(fds, 2, timeout);
+    const int ready = poll(fds, 2, ms);
     if (ready <= 0) return ready < 0 || SDL_GetTicks64() >= pumpDue;
     if ((fds[1].revents & POLLIN) != 0) {
         char drained[64];
