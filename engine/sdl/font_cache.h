@@ -1,14 +1,11 @@
 #pragma once
 // Open TTF fonts by file, each opened once and set to the size asked for:
 // one face per file, not one per size, since a face of a large CJK font
-// holds megabytes of tables. The file is mapped into memory, so the face
-// reads its tables and glyphs from the page cache instead of through a
-// seek and a read call for each access. A font that cannot be opened is
-// logged once and remembered as missing.
+// holds megabytes of tables. A font that cannot be opened is logged once
+// and remembered as missing.
 
 #include <SDL_ttf.h>
 
-#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -30,12 +27,7 @@ private:
     struct OpenFont {
         TTF_Font* font = nullptr;
         int pointSize = 0;
-        // The file's bytes, mapped for as long as the face reads them.
-        void* bytes = nullptr;
-        std::size_t size = 0;
     };
-    TTF_Font* open(const std::string& fullPath, int pointSize);
-
     std::map<std::string, OpenFont> m_fonts;
     std::set<std::string> m_missing;
     bool m_ready = false;

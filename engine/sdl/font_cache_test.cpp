@@ -38,17 +38,17 @@ int widthOf(TTF_Font* font, const char* text) {
     return width;
 }
 
-TEST_F(FontCacheTest, AMappedFaceMeasuresAsTheFileOpenedByNameAtEverySize) {
+TEST_F(FontCacheTest, OneFacePerFileMeasuresAsAFaceOpenedAtEachSize) {
     FontCache cache;
     TTF_Font* byName = TTF_OpenFont(kGameFont.c_str(), 18);
     ASSERT_NE(byName, nullptr);
     for (const int size : {18, 30, 15, 18}) {
-        TTF_Font* mapped = cache.font(kGameFont, size);
-        ASSERT_NE(mapped, nullptr) << size;
+        TTF_Font* cached = cache.font(kGameFont, size);
+        ASSERT_NE(cached, nullptr) << size;
         ASSERT_EQ(TTF_SetFontSize(byName, size), 0);
         for (const char* text : {"Tap to start", "Lv.1", "+995", "\xe4\xb8\xad\xe6\x96\x87"})
-            EXPECT_EQ(widthOf(mapped, text), widthOf(byName, text)) << text << " at " << size;
-        EXPECT_EQ(TTF_FontLineSkip(mapped), TTF_FontLineSkip(byName)) << size;
+            EXPECT_EQ(widthOf(cached, text), widthOf(byName, text)) << text << " at " << size;
+        EXPECT_EQ(TTF_FontLineSkip(cached), TTF_FontLineSkip(byName)) << size;
     }
     EXPECT_EQ(cache.font(kGameFont, 18), cache.font(kGameFont, 30)) << "one face per file";
     TTF_CloseFont(byName);
