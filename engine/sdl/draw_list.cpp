@@ -154,8 +154,7 @@ bool operator==(const DrawCommand& a, const DrawCommand& b) {
     return a.texture == b.texture && a.textureSerial == b.textureSerial && a.source.x == b.source.x &&
            a.source.y == b.source.y && a.source.w == b.source.w && a.source.h == b.source.h &&
            a.target.x == b.target.x && a.target.y == b.target.y && a.target.w == b.target.w &&
-           a.target.h == b.target.h && a.color == b.color && a.flipX == b.flipX &&
-           a.cutsExactly == b.cutsExactly;
+           a.target.h == b.target.h && a.color == b.color && a.flipX == b.flipX;
 }
 
 std::vector<SDL_Rect> changedAreas(const DrawList& before, const DrawList& after, SDL_Rect canvas) {

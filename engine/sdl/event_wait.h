@@ -5,11 +5,9 @@
 // wakes; a game loop mostly wakes for its own timers, with nothing from the
 // server. This waits on the connection's socket itself (and on events that
 // other threads push), so the loop pumps SDL's events only when the server
-// sent something, an event was pushed, or on the first wake-up a second after
-// the last pump (SDL's own periodic work runs in its pump). Only on X11: elsewhere it never waits and
-// the window keeps to SDL's wait.
-
-#include <atomic>
+// sent something, an event was pushed, or on the first wake-up a second
+// after the last pump (SDL's own periodic work runs in its pump). Only on
+// X11: elsewhere it never waits and the window keeps to SDL's wait.
 
 struct SDL_Window;
 union SDL_Event;

@@ -121,6 +121,21 @@ std::vector<std::string> keptCopiesIn(const std::string& directory) {
     return kept;
 }
 
+// The real calls, but the file at `unremovable` cannot be removed.
+std::string g_unremovable;
+FileSystemCalls unremovableFileCalls(const std::string& unremovable) {
+    g_unremovable = unremovable;
+    FileSystemCalls calls = systemFileCalls();
+    calls.unlink = [](const char* name) {
+        if (g_unremovable == name) {
+            errno = EPERM;
+            return -1;
+        }
+        return ::unlink(name);
+    };
+    return calls;
+}
+
 class SaveFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -659,14 +674,7 @@ TEST_F(SaveFiles, AJournalThatCannotBeRemovedIsMarkedDoneOrReplacedByTheNextSave
     static std::string s_journal;
     static std::atomic<int> s_renames{0};
     s_journal = journalPath;
-    FileSystemCalls calls = systemFileCalls();
-    calls.unlink = [](const char* name) {
-        if (s_journal == name) {
-            errno = EPERM;
-            return -1;
-        }
-        return ::unlink(name);
-    };
+    FileSystemCalls calls = unremovableFileCalls(s_journal);
     calls.rename = [](const char* from, const char* to) {
         if (s_journal == to && ++s_renames == 2) {
             errno = EIO;
@@ -715,14 +723,7 @@ TEST_F(SaveFiles, AReplayedJournalThatStaysIsReplacedBeforeAnyOfItsFilesChanges)
     static std::string s_journal;
     static std::atomic<bool> s_stuck{true};
     s_journal = path("zumpelChinaSave.journal");
-    FileSystemCalls calls = systemFileCalls();
-    calls.unlink = [](const char* name) {
-        if (s_journal == name) {
-            errno = EPERM;
-            return -1;
-        }
-        return ::unlink(name);
-    };
+    FileSystemCalls calls = unremovableFileCalls(s_journal);
     calls.rename = [](const char* from, const char* to) {
         if (s_stuck && s_journal == to) {
             errno = EIO;
